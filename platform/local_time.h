@@ -1,0 +1,9 @@
+#pragma once
+
+#include <ctime>
+
+namespace platform {
+
+std::tm localTime();
+
+} // namespace platform
