@@ -1,0 +1,21 @@
+# The letters by which the transmitter pages name the channels.
+tolvar_picture(T.png channel_throttle.svg)
+tolvar_picture(A.png channel_aileron.svg)
+tolvar_picture(E.png channel_elevator.svg)
+tolvar_picture(R.png channel_rudder.svg)
+tolvar_picture(P.png channel_pitch.svg)
+tolvar_picture(G.png channel_gyro.svg)
+tolvar_picture(U.png channel_mode.svg)
+tolvar_picture(X1.png channel_x1.svg)
+tolvar_picture(X2.png channel_x2.svg)
+tolvar_picture(X3.png channel_x3.svg)
+
+# The halves of the two-way switch, in the colours of the bands between which it stands.
+tolvar_picture(left_gray.png switch_left.svg)
+tolvar_picture(left_blue.png switch_left.svg switch_chosen)
+tolvar_picture(left_black.png switch_left.svg switch_resting)
+tolvar_picture(left_mask.png switch_left.svg switch_mask)
+tolvar_picture(right_gray.png switch_right.svg)
+tolvar_picture(right_blue.png switch_right.svg switch_chosen)
+tolvar_picture(right_black.png switch_right.svg switch_resting)
+tolvar_picture(right_mask.png switch_right.svg switch_mask)
