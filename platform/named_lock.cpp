@@ -1,31 +1,35 @@
 #include "platform/named_lock.h"
 
 #include <cerrno>
-#include <cstddef>
-#include <sys/socket.h>
-#include <sys/un.h>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace platform {
+namespace {
+
+std::string lockFile(const std::string& name)
+{
+    const char* runtimeFolder = std::getenv("XDG_RUNTIME_DIR");
+    const std::string folder = runtimeFolder && *runtimeFolder ? runtimeFolder : "/tmp";
+    return folder + '/' + name + '.' + std::to_string(getuid()) + ".lock";
+}
+
+} // namespace
 
 NamedLock::~NamedLock()
 {
-    if (socket_ >= 0)
-        close(socket_);
+    if (file_ >= 0)
+        close(file_);
 }
 
-// The lock is the name of an abstract socket, which leaves no file behind.
+// The file stays behind, but the lock on it goes when its holder does.
 bool NamedLock::take(const std::string& name)
 {
-    if (socket_ < 0)
-        socket_ = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::string perUser = name + '.' + std::to_string(getuid());
-    const std::size_t length = perUser.copy(address.sun_path + 1, sizeof address.sun_path - 1);
-    const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + length);
-    return bind(socket_, reinterpret_cast<sockaddr*>(&address), size) == 0 || errno != EADDRINUSE;
+    if (file_ < 0)
+        file_ = open(lockFile(name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    return flock(file_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
 } // namespace platform

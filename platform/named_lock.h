@@ -16,7 +16,7 @@ public:
     bool take(const std::string& name);
 
 private:
-    int socket_ = -1;
+    int file_ = -1;
 };
 
 } // namespace platform
