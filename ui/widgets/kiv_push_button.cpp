@@ -4,7 +4,8 @@
 
 namespace {
 constexpr qreal kDimmedOpacity = 0.4;
-}
+constexpr int kTextMargin = 3;
+} // namespace
 
 KivPushButton::KivPushButton(QWidget* parent) : QPushButton(parent)
 {
@@ -20,6 +21,18 @@ void KivPushButton::ClearPixmaps()
     SetCheckedState(true);
     // A button that was checked already has not toggled.
     checkStateChanged(isChecked());
+}
+
+QSize KivPushButton::sizeHint() const
+{
+    if (!usesPictures_ || normal_.isNull())
+        return QPushButton::sizeHint();
+    if (text().isEmpty())
+        return normal_.size();
+    const QSize caption = fontMetrics().size(0, text()) + QSize(2 * kTextMargin, 0);
+    if (textBeside_)
+        return {normal_.width() + caption.width(), normal_.height()};
+    return {std::max(normal_.width(), caption.width()), normal_.height() + caption.height()};
 }
 
 void KivPushButton::checkStateChanged(bool checked)

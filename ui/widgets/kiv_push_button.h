@@ -27,6 +27,8 @@ public:
     /// Turns the button into a standard one that reads "NORM" or "REV", and checks it.
     void ClearPixmaps();
 
+    QSize sizeHint() const override;
+
 public slots:
     void checkStateChanged(bool checked);
 
