@@ -1,0 +1,33 @@
+#pragma once
+
+#include "online/kiv_server.h"
+#include "online/server_replies.h"
+
+#include <QBuffer>
+
+struct HexFileRequest {
+    QString user;
+    QString pass;
+    QString file;
+};
+
+// Downloads a firmware image. Every download that ends, well or badly, is reported as
+// finished(kServerDownloadEnded); HasImage() tells which.
+class KivHexServer : public KivServer {
+    Q_OBJECT
+
+public:
+    using KivServer::KivServer;
+
+    void AcquireHexFile(const HexFileRequest& request);
+    // Whether the last request succeeded and brought exactly the announced image.
+    bool HasImage(const FirmwareInfo& announced) const;
+    // The image from its start; empty after a failure. It outlasts Stop(), not the next request.
+    QIODevice& ReplyDevice();
+
+private:
+    void HandleReply(QNetworkReply* reply) override;
+    void keep(const QByteArray& image);
+
+    QBuffer image_;
+};

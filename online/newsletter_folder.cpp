@@ -1,0 +1,44 @@
+#include "online/newsletter_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+
+namespace newsletter_folder {
+namespace {
+
+constexpr const char* kPage = "index.html";
+
+QDir folder()
+{
+    return {QCoreApplication::applicationDirPath() + "/newsletter"};
+}
+
+} // namespace
+
+QUrl pageUrl()
+{
+    folder().mkpath(".");
+    return QUrl::fromLocalFile(folder().filePath(kPage));
+}
+
+bool hasPage()
+{
+    return folder().exists(kPage);
+}
+
+bool contains(const QUrl& file)
+{
+    const QString root = folder().canonicalPath();
+    return !root.isEmpty() &&
+           QFileInfo(file.toLocalFile()).canonicalFilePath().startsWith(root + '/');
+}
+
+bool store(const QString& name, const QByteArray& content)
+{
+    QSaveFile file(QDir::cleanPath(folder().filePath(name)));
+    return QDir().mkpath(QFileInfo(file.fileName()).path()) && file.open(QIODevice::WriteOnly) &&
+           file.write(content) == content.size() && file.commit();
+}
+
+} // namespace newsletter_folder

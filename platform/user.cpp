@@ -1,0 +1,12 @@
+#include "platform/user.h"
+
+#include <unistd.h>
+
+namespace platform {
+
+bool runsAsRoot()
+{
+    return geteuid() == 0;
+}
+
+} // namespace platform

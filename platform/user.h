@@ -1,0 +1,7 @@
+#pragma once
+
+namespace platform {
+
+bool runsAsRoot();
+
+} // namespace platform

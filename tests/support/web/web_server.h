@@ -1,0 +1,85 @@
+#pragma once
+
+#include "tests/support/web/web_content.h"
+
+#include <QUrl>
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace web {
+
+struct Request {
+    QByteArray method;
+    QUrl url;
+    QByteArray contentType;
+    QByteArray cookie;
+    QByteArray body;
+};
+
+enum class Delivery {
+    kWhole,
+    kSlow,    // in eight pieces, with pauses
+    kSilent,  // nothing until release()
+    kStalled, // half the body, and the rest after release()
+    kCutOff,  // half the body, then the connection closes
+    kHangUp,  // the connection closes without a byte, as with no network
+};
+
+struct Reply {
+    QByteArray body{};
+    int status = 200;
+    Delivery delivery = Delivery::kWhole;
+    QByteArray setCookie{};
+};
+
+// Points this process, and those it starts, at a loopback port on which nobody listens. Every HTTP
+// request then fails at once, without a name being looked up.
+void goOffline();
+
+// Stands in for all the maker's servers. While it lives it is this process's HTTP proxy, so it
+// sees every request with its whole URL. It answers on threads of its own, and 404 to what it
+// does not know. Any thread may call it.
+class Server {
+public:
+    Server();
+    ~Server();
+
+    // The value for another process's http_proxy.
+    QByteArray proxyUrl() const;
+
+    // Answers every URL that contains the part. The latest rule that fits holds.
+    void serve(const QString& urlPart, const Reply& reply);
+    // Announces the image with its size and MD5, and offers it on both mirrors.
+    void serveFirmware(const QByteArray& image);
+    // Lets the replies go on that are being held back now.
+    void release();
+
+    // The requests so far whose URL contains the part, oldest first.
+    std::vector<Request> requests(const QString& urlPart = {}) const;
+    // Called on the server's threads for each request.
+    void setListener(std::function<void(const Request&)> listener);
+
+private:
+    void acceptClients();
+    void answer(int client);
+    bool receive(int client, Request& request) const;
+    Reply record(const Request& request);
+    void deliver(int client, const Reply& reply, int releasesSeen) const;
+    bool waitReadable(int socket) const;
+
+    int socket_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stopping_ = false;
+    std::atomic<int> releases_ = 0;
+    mutable std::mutex mutex_;
+    std::vector<std::pair<QString, Reply>> rules_;
+    std::vector<Request> requests_;
+    std::function<void(const Request&)> listener_;
+    std::thread acceptor_;
+};
+
+} // namespace web
