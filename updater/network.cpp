@@ -1,0 +1,66 @@
+#include "updater/network.h"
+
+#include "updater/http.h"
+
+#include <cstdio>
+
+namespace Brenlo {
+namespace {
+
+constexpr const char* kProbeUrl = "http://test.tolvar.invalid/sourceversion/sample.php";
+constexpr const char* kProbeBody = "abc=ddd&dabc=dedd";
+constexpr int kProbePort = 8080;
+
+} // namespace
+
+Network::Network() = default;
+
+void Network::requestRemoteServer(const QString& url, const QByteArray& body, int port)
+{
+    QNetworkRequest request = requestFor(url, port);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    const QNetworkReply* reply = mManager.post(request, body);
+    connect(reply, &QNetworkReply::errorOccurred, this, &Network::replyError);
+    connect(reply, &QNetworkReply::finished, this, &Network::replyFinished);
+}
+
+void Network::stop()
+{
+    disconnect();
+}
+
+bool Network::isNetworkReplySuccess(QNetworkReply::NetworkError code)
+{
+    return code == QNetworkReply::NoError;
+}
+
+void Network::replyFinished()
+{
+    const FinishedReply reply(qobject_cast<QNetworkReply*>(sender()));
+    if (!reply)
+        return;
+    QByteArray body = reply->readAll();
+    emit requestCompleted(body, reply->error());
+}
+
+void Network::replyError(QNetworkReply::NetworkError code)
+{
+    emit requestError(code);
+}
+
+NetworkTest::NetworkTest() = default;
+
+void NetworkTest::doRequest(Network* network)
+{
+    connect(network, &Network::requestCompleted, this, &NetworkTest::readData,
+            Qt::UniqueConnection);
+    network->requestRemoteServer(kProbeUrl, kProbeBody, kProbePort);
+    std::printf("Post to server  :%s\n", kProbeBody);
+}
+
+void NetworkTest::readData(QByteArray& result, QNetworkReply::NetworkError)
+{
+    std::printf("Recv from server:%s\n", result.constData());
+}
+
+} // namespace Brenlo
