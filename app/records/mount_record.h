@@ -11,7 +11,7 @@ struct MountRecord {
     // Where the arrow on the IMU points.
     enum class Orientation : std::uint32_t { Forward, Right, Backward, Left };
 
-    Offset imu, gps;
+    Offset imu{}, gps{};
     Orientation orientation = Orientation::Forward;
 
     static MountRecord read(ByteReader in);
