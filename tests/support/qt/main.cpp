@@ -1,3 +1,4 @@
+#include "tests/support/web/web_server.h"
 #include "ui/widgets/theme.h"
 
 #include <QApplication>
@@ -5,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-// The main of every test program that needs Qt: no display, and settings of its own.
+// The main of every test program that needs Qt: no display, no network, and settings of its own.
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
         qputenv(name, home.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    web::goOffline();
 
     QApplication::setAttribute(Qt::AA_Use96Dpi);
     const QApplication application(argc, argv);
