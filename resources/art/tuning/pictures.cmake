@@ -1,0 +1,5 @@
+tolvar_picture(F1.png port_f1.svg)
+tolvar_picture(F2.png port_f2.svg)
+tolvar_picture(firstvoltage.png first_level.svg)
+tolvar_picture(secondvoltage.png second_level.svg)
+tolvar_picture(Engine/sub.png minus.svg)
