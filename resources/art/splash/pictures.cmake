@@ -1,0 +1,6 @@
+tolvar_picture(/background/Resources/splash_background.png splash.svg)
+tolvar_picture(/background/Resources/splash_background_zvk.png splash.svg)
+tolvar_picture(/background/Resources/skip_normal.png skip.svg)
+tolvar_picture(/background/Resources/skip_focus.png skip.svg tile_focus)
+tolvar_picture(/background/Resources/skip_normal_zh.png skip_zh.svg)
+tolvar_picture(/background/Resources/skip_focus_zh.png skip_zh.svg tile_focus)
