@@ -1,0 +1,212 @@
+#pragma once
+
+#include "app/app_settings.h"
+#include "app/views.h"
+#include "ui/framework/kiv_changed_monitor.h"
+#include "ui/framework/kiv_page_manager.h"
+#include "ui/framework/kiv_tab_menu.h"
+#include "ui/framework/kiv_wizard.h"
+#include "ui/window/forms/ui_orvo_window.h"
+#include "wizard/frame_mounting_page.h"
+#include "wizard/kiv_form_step1.h"
+#include "wizard/kiv_form_step2.h"
+
+#include <QGraphicsScene>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <map>
+#include <optional>
+
+class QTranslator;
+
+// Tolvar's one window, and the owner of every page and dialog. Each group of functions below lies
+// in the source file that its heading names.
+class KivMainWindow : public QFrame, public Ui_ORVOWindow {
+    Q_OBJECT
+
+public:
+    KivMainWindow(kiv_app::ModelRegistry* models, kiv_module::CoreLibrary* core,
+                  kiv_module::PluginRegistry* plugins);
+    ~KivMainWindow() override;
+
+    // kiv_main_window.cpp
+    void OnSkip();
+    void OnSplashClosed();
+    void OnAppClose();
+    void ShowFirstPage();
+    void SlotWizard();
+    void SlotWizardExit();
+    void OnUpgradeExit();
+
+    // window_frame.cpp
+    void CenterOnWindow(QWidget* window) const;
+
+    // window_menus.cpp
+    static void InstallChinese(QTranslator* translator);
+    void SetTranslator(QTranslator* translator);
+    void OnLanguageItemEnglish();
+    void OnLanguageItemChinese();
+    void OnMenuPopup();
+    void OnMenuItemResetALL();
+    void OnReadFlightLog();
+    void SlotQuib();
+
+    // window_parameters.cpp
+    void OnRequestAll();
+    void OnWriteAll();
+    void OnWriteCurrentPage();
+    void OnReadCurrentPage();
+
+    // window_results.cpp
+    void OnMissionStart(kiv_app::MissionModel* model);
+    void OnMissionComplete(kiv_app::MissionModel* model);
+    void OnMissionBreak(kiv_app::MissionModel* model);
+    void OnMissionProgress(kiv_app::MissionModel* model);
+
+    // window_status.cpp
+    void OnStatus(kiv_app::RealtimeModel* model);
+    void OnDeviceActivated();
+    void OnErrorCodeAnimation();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    struct MenuPage {
+        const char* name;
+        QString icon;
+        bool offered;
+        CAnimationForm* page;
+    };
+    struct WizardStep {
+        CAnimationForm* page;
+        const char* menuEntry;
+        bool offered;
+    };
+    struct MenuItem {
+        // Null for a separator.
+        const char* text;
+        void (KivMainWindow::*slot)();
+        bool offered;
+    };
+    using Widgets = QList<QWidget*>;
+    using Outcomes = std::map<int, std::function<void()>>;
+
+    // kiv_main_window.cpp
+    static void Enable(const Widgets& widgets, bool enabled);
+    Widgets SideMenu() const;
+    Widgets TransferButtons() const;
+    Widgets ParameterControls() const;
+    Widgets TitleControls() const;
+    const kiv_app::DeviceModel* Device() const;
+    void LeaveWizard();
+
+    // window_pages.cpp
+    std::vector<CAnimationForm*> AllPages();
+    std::vector<MenuPage> MenuPages();
+    std::vector<WizardStep> WizardSteps();
+    void BuildSideMenu();
+    void BuildWizard();
+    void RegisterPages();
+
+    // window_wiring.cpp
+    void ConnectControls();
+    void ConnectWizard();
+    void ConnectViews();
+    void ConnectRealtimeView();
+
+    // window_frame.cpp
+    void ApplyStyle();
+    void ApplyModel3Skin();
+    void FitPages();
+
+    // window_menus.cpp
+    void BuildToolMenus();
+    void AttachMenu(QToolButton* button, const std::vector<MenuItem>& items);
+    void retranslateMenus();
+    void Retranslate();
+
+    // window_parameters.cpp
+    void AddCommand(ProductId productId, CmdClass cmdClass, bool write);
+    void ReadClasses(MissionCode mission, const std::vector<CmdClass>& classes);
+
+    // window_results.cpp
+    Outcomes Completions();
+    Outcomes Breaks();
+    void EndMission(const Outcomes& outcomes, int missionCode);
+    void EnableAfterMission();
+    void EnableAfterReadAll();
+    void ShowResult(QMessageBox::Icon icon, const QString& text);
+    void OnReadAllComplete();
+    void ShowMounting();
+    void ShowGpsLite();
+    void OnBootPingComplete();
+    void OnBootPingBreak();
+    void OnBreakComplete();
+    void OpenForController(bool inLoader);
+    void OnFlightLogComplete();
+    void OnModelSwitchComplete();
+
+    // window_status.cpp
+    void ShowOnline();
+    void ShowOffline();
+    void ShowStatusTexts();
+    void ShowGpsVariant(bool withoutGps);
+    void ShowErrorIndicator(unsigned char code);
+    void StopErrorAnimation();
+    void BlinkBusyLed(bool& lit);
+    void SendBootPing();
+    void CheckFirmwareVersion(unsigned char major, unsigned char minor, unsigned char build);
+    void CheckFirmwareVersion();
+
+    kiv_app::ModelRegistry* models_;
+    kiv_module::CoreLibrary* core_;
+    kiv_module::PluginRegistry* plugins_;
+    Requester link_{core_, plugins_};
+    AppSettings settings_;
+
+    kiv_app::EppromModel eppromModel_;
+    KivEppromView eppromView_{this};
+    kiv_app::MissionModel missionModel_;
+    KivMissionView missionView_{this};
+    kiv_app::RealtimeModel realtimeModel_;
+    KivRealtimeView realtimeView_{this};
+
+    // A scene deletes the items still in it, so the pages must go before it does.
+    QGraphicsScene menuScene_;
+    QGraphicsScene pageScene_;
+
+    CFrameMountingPage mountingPage_{core_, plugins_, MISSION_MOUNT, MISSION_MOUNT};
+
+    KivFormStep1 step1_{core_, plugins_, MISSION_NONE, MISSION_NONE};
+    KivFormStep2 step2_{core_, plugins_, MISSION_MOUNT, MISSION_MOUNT};
+
+    KivTabMenu tabMenu_;
+    KivPageManager pageManager_;
+    KivWizard wizard_;
+    KivChangedMonitor changedMonitor_;
+
+    const Outcomes completions_ = Completions();
+    const Outcomes breaks_ = Breaks();
+
+    QList<QAction*> menuActions_;
+    QTimer errorTimer_;
+    QTranslator* translator_ = nullptr;
+    // "en" or "cn" once the user has chosen a language in this run.
+    QString languageCode_;
+    // From the window's corner to the cursor, while the title bar is held.
+    std::optional<QPoint> dragOffset_;
+    int versionMismatches_ = 0;
+    bool wizardMode_ = false;
+    bool everShown_ = false;
+    bool statusReported_ = false;
+    bool statusLedLit_ = false;
+    bool progressLedLit_ = false;
+};

@@ -1,0 +1,87 @@
+#include "app/global_cfg.h"
+#include "ui/framework/kiv_form_menu_button.h"
+#include "ui/window/kiv_main_window.h"
+
+// Offered or not, every page is watched, sized and translated.
+std::vector<CAnimationForm*> KivMainWindow::AllPages()
+{
+    return {
+        &mountingPage_,
+        &step1_,
+        &step2_,
+    };
+}
+
+std::vector<KivMainWindow::MenuPage> KivMainWindow::MenuPages()
+{
+    const GlobalCfg& cfg = *GlobalCfg::instance();
+    // clang-format off
+    return {
+        {QT_TRANSLATE_NOOP("ORVOWindow", "Mounting"), cfg.mountingIcon, true, &mountingPage_},
+        {QT_TRANSLATE_NOOP("ORVOWindow", "Flybarless"), cfg.flybarlessIcon, true, nullptr},
+        {QT_TRANSLATE_NOOP("ORVOWindow", "SwashPlate"), cfg.swashplateIcon, true, nullptr},
+        {QT_TRANSLATE_NOOP("ORVOWindow", "Tail Gyro"), cfg.tailGyroIcon, true, nullptr},
+        {QT_TRANSLATE_NOOP("ORVOWindow", "Engine"), cfg.engineIcon, cfg.hasEngine != 0, nullptr},
+        {QT_TRANSLATE_NOOP("ORVOWindow", "Tx Cali"), cfg.calibrationIcon, true, nullptr},
+        {QT_TRANSLATE_NOOP("ORVOWindow", "Check"), cfg.checkIcon, true, nullptr},
+        {QT_TRANSLATE_NOOP("ORVOWindow", "AutoPilot"), cfg.autoPilotIcon, true, nullptr},
+        {QT_TRANSLATE_NOOP("ORVOWindow", "Center Pos."), cfg.centerSetIcon, cfg.hasCenterPos != 0, nullptr},
+        {QT_TRANSLATE_NOOP("ORVOWindow", "Voltage"), cfg.voltageIcon, cfg.hasVoltage != 0, nullptr},
+        {QT_TRANSLATE_NOOP("ORVOWindow", "Gimbal"), cfg.gimbalIcon, cfg.hasGimbal != 0, nullptr},
+    };
+    // clang-format on
+}
+
+// In the order in which the wizard goes through them.
+std::vector<KivMainWindow::WizardStep> KivMainWindow::WizardSteps()
+{
+    return {
+        {&step1_, "", true},
+        {&step2_, "Mounting", true},
+    };
+}
+
+void KivMainWindow::BuildSideMenu()
+{
+    menuScene_.setSceneRect(GV_MENU->rect());
+    GV_MENU->setScene(&menuScene_);
+    tabMenu_.SetScene(&menuScene_);
+    for (const MenuPage& entry : MenuPages()) {
+        if (entry.offered)
+            tabMenu_.AddItem(new KivFormMenuButton(entry.name, QPixmap(entry.icon)));
+    }
+    tabMenu_.Start();
+}
+
+void KivMainWindow::BuildWizard()
+{
+    QStringList menuEntries;
+    for (const WizardStep& step : WizardSteps()) {
+        if (!step.offered)
+            continue;
+        auto* item = new KivWizardItem(&wizard_, &tabMenu_);
+        pageManager_.AddPage(item->Button(), step.page);
+        wizard_.Add(item);
+        menuEntries << step.menuEntry;
+    }
+    tabMenu_.SetWizardEntries(menuEntries);
+}
+
+void KivMainWindow::RegisterPages()
+{
+    for (CAnimationForm* page : AllPages()) {
+        // A page that is not offered never reaches the page manager, and must not count as shown.
+        page->setOpacity(0);
+        changedMonitor_.Register(page);
+    }
+
+    GV_PAGE->setScene(&pageScene_);
+    pageManager_.SetScene(&pageScene_);
+    for (const MenuPage& entry : MenuPages()) {
+        if (entry.offered && entry.page)
+            pageManager_.AddPage(tabMenu_.ButtonByName(entry.name), entry.page);
+    }
+    BuildWizard();
+    pageManager_.Start();
+    FitPages();
+}

@@ -1,0 +1,93 @@
+#include "app/core_library.h"
+#include "app/global_cfg.h"
+#include "app/logging.h"
+#include "common/plugin_registry.h"
+#include "ui/window/kiv_main_window.h"
+
+namespace {
+
+// A row of a list that a feature switch may leave out.
+template <typename Item>
+struct Optional {
+    Item item;
+    int wanted = 1;
+};
+
+template <typename Item>
+std::vector<Item> Wanted(std::initializer_list<Optional<Item>> rows)
+{
+    std::vector<Item> items;
+    for (const auto& row : rows) {
+        if (row.wanted)
+            items.push_back(row.item);
+    }
+    return items;
+}
+
+} // namespace
+
+void KivMainWindow::AddCommand(ProductId productId, CmdClass cmdClass, bool write)
+{
+    logProgress(L"Request Acquire %d Command ==>", static_cast<int>(cmdClass));
+    CommandRecord record;
+    const bool acquired = plugins_->acquireCommand(&record, productId, cmdClass, write);
+    if (acquired)
+        core_->CoreAddMissionCommand(&record);
+    logProgress(acquired ? L" SUCCEEDED\n" : L" ERROR\n");
+}
+
+// Unlike a batch of writes, this goes on without a class that the plug-in does not know.
+void KivMainWindow::ReadClasses(MissionCode mission, const std::vector<CmdClass>& classes)
+{
+    if (core_->CoreBeginMission(mission) == kiv_module::CoreLibrary::kRefused)
+        return;
+    for (const CmdClass cmdClass : classes)
+        AddCommand(kProductId, cmdClass, false);
+    core_->CoreEndMission();
+}
+
+void KivMainWindow::OnRequestAll()
+{
+    const GlobalCfg& cfg = *GlobalCfg::instance();
+    logProgress(L"Prepare Request ALL\n");
+    const auto classes = Wanted<CmdClass>({
+        {CMDCLASS_VERSION},
+        {CMDCLASS_DEVICEINFO},
+        {CMDCLASS_MOUNT},
+        {CMDCLASS_SWASH},
+        {CMDCLASS_ENGINE},
+        {CMDCLASS_GV1EX, cfg.hasGovernor},
+        {CMDCLASS_FBLKNOB},
+        {CMDCLASS_TAILGYRO},
+        {CMDCLASS_CHANNELDATA},
+        {CMDCLASS_GET_SERVOTYPE},
+        {CMDCLASS_AUTOPILOT},
+        {CMDCLASS_NOTCHSET, cfg.hasNotch},
+        {CMDCLASS_HFKNOB},
+        {CMDCLASS_GIMBAL, cfg.hasGimbal},
+        {CMDCLASS_CENTERSET},
+        {CMDCLASS_VOLTAGE, cfg.hasVoltage},
+        {CMDCLASS_RECEIVER, cfg.v4Option1},
+        {CMDCLASS_FLYBARLESS, cfg.flybarlessLimit},
+    });
+    ReadClasses(MISSION_READ_ALL, classes);
+}
+
+void KivMainWindow::OnWriteAll()
+{
+    logProgress(L"Prepare Write ALL Parameters\n");
+    const auto requests = Wanted<Request>({
+        {mountingPage_.PayloadRequest(CMDCLASS_MOUNT).orLog(L"CMDCLASS_MOUNT")},
+    });
+    link_.sendBatch(MISSION_WRITE_ALL, requests);
+}
+
+void KivMainWindow::OnWriteCurrentPage()
+{
+    pageManager_.WriteCurrentPage();
+}
+
+void KivMainWindow::OnReadCurrentPage()
+{
+    pageManager_.ReadCurrentPage();
+}

@@ -1,0 +1,172 @@
+#include "app/global_cfg.h"
+#include "app/logging.h"
+#include "app/string_resource.h"
+#include "ui/window/kiv_main_window.h"
+
+#include <QDir>
+#include <QProcess>
+
+namespace {
+
+// Its boot loader alone answers the ping; its firmware answers a break.
+constexpr ProductId kEarlierProductId = 1001;
+
+} // namespace
+
+KivMainWindow::Outcomes KivMainWindow::Completions()
+{
+    return {
+        {MISSION_READ_ALL, [this] { OnReadAllComplete(); }},
+        {MISSION_MOUNT, [this] { ShowMounting(); }},
+        {MISSION_FACTORY_RESET, [this] { OnRequestAll(); }},
+        {MISSION_FLIGHTLOG, [this] { OnFlightLogComplete(); }},
+        {MISSION_BOOTPING, [this] { OnBootPingComplete(); }},
+        {MISSION_BREAK, [this] { OnBreakComplete(); }},
+        {MISSION_MODEL_SWITCH, [this] { OnModelSwitchComplete(); }},
+    };
+}
+
+KivMainWindow::Outcomes KivMainWindow::Breaks()
+{
+    return {
+        {MISSION_READ_ALL, [this] { EnableAfterReadAll(); }},
+        {MISSION_BOOTPING, [this] { OnBootPingBreak(); }},
+    };
+}
+
+void KivMainWindow::OnMissionStart(kiv_app::MissionModel* model)
+{
+    if (!model)
+        return;
+    Enable(TransferButtons(), false);
+    if (model->missionCode == MISSION_READ_ALL)
+        Enable(SideMenu() << GV_PAGE, false);
+}
+
+void KivMainWindow::OnMissionComplete(kiv_app::MissionModel* model)
+{
+    EnableAfterMission();
+    if (!model)
+        return;
+    logProgress(L"Mission: %d Succeeded\n", model->missionCode);
+    EndMission(completions_, model->missionCode);
+}
+
+void KivMainWindow::OnMissionBreak(kiv_app::MissionModel* model)
+{
+    if (!model)
+        return;
+    EnableAfterMission();
+    logFailure(L"Command: 0x%04x, %d Break\n", model->commandId, model->missionCode);
+    EndMission(breaks_, model->missionCode);
+}
+
+void KivMainWindow::OnMissionProgress(kiv_app::MissionModel* model)
+{
+    if (!model)
+        return;
+    BlinkBusyLed(progressLedLit_);
+    logProgress(L"Mission Progress: Total: %d, Done: %d\n", model->total, model->done);
+}
+
+void KivMainWindow::EnableAfterMission()
+{
+    Enable(TransferButtons(), true);
+}
+
+void KivMainWindow::EndMission(const Outcomes& outcomes, int missionCode)
+{
+    if (const auto outcome = outcomes.find(missionCode); outcome != outcomes.end())
+        outcome->second();
+    BusyFlag->setPixmap(QPixmap(GlobalCfg::instance()->ledBlue));
+}
+
+// A box for each result, so that a second result cannot replace one that is still being read.
+void KivMainWindow::ShowResult(QMessageBox::Icon icon, const QString& text)
+{
+    QMessageBox box(icon, windowTitle(), text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void KivMainWindow::EnableAfterReadAll()
+{
+    GV_PAGE->setEnabled(true);
+    if (!wizardMode_)
+        Enable(SideMenu(), true);
+}
+
+void KivMainWindow::OnReadAllComplete()
+{
+    EnableAfterReadAll();
+    ShowMounting();
+    ShowGpsLite();
+}
+
+void KivMainWindow::ShowMounting()
+{
+    mountingPage_.SetFromRecord(Device());
+    step2_.SetFromRecord(Device());
+}
+
+void KivMainWindow::ShowGpsLite()
+{
+    if (GlobalCfg::instance()->hasGpsLite)
+        lGPSLite->setText(Device()->variantText.mid(1, 1) == "1" ? "GPS-LITE" : "");
+}
+
+void KivMainWindow::OnBootPingComplete()
+{
+    const ProductId product = GlobalCfg::instance()->productId;
+    if (product == kEarlierProductId)
+        OpenForController(true);
+    else if (product == kProductId)
+        OpenForController(realtimeModel_.loaderMode);
+}
+
+void KivMainWindow::OnBootPingBreak()
+{
+    if (GlobalCfg::instance()->productId == kEarlierProductId)
+        link_.send(MISSION_BREAK, Request::read(CMDCLASS_BREAK));
+}
+
+void KivMainWindow::OnBreakComplete()
+{
+    if (GlobalCfg::instance()->productId == kEarlierProductId)
+        OpenForController(false);
+}
+
+// A controller in its loader, or with older firmware, has no parameters that these pages know.
+void KivMainWindow::OpenForController(bool inLoader)
+{
+    const GlobalCfg& cfg = *GlobalCfg::instance();
+    const auto& version = realtimeModel_.versionBytes;
+    const bool outdated = version[0] == cfg.versionMajor && version[1] < cfg.versionMinor;
+    show();
+    if (inLoader || outdated)
+        return;
+    ShowFirstPage();
+    OnRequestAll();
+}
+
+void KivMainWindow::OnFlightLogComplete()
+{
+    if (!GlobalCfg::instance()->hasFlightLog)
+        return;
+    ShowResult(QMessageBox::Information,
+               tr("Orvo Tolvar will be closed.\nFlight-Log can be found in My Computer\n"
+                  "which shown as a Mobile Drive.\n\nYou have to power cycle the %1\n"
+                  "to exit flight-log reading mode.")
+                   .arg(StringResource::instance()->deviceText()));
+    close();
+}
+
+void KivMainWindow::OnModelSwitchComplete()
+{
+    ShowResult(QMessageBox::Information,
+               tr("Change to loroh Success\nPlease repower you controller.\n"));
+    // Closing first frees the port for the other program.
+    close();
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    QProcess::startDetached(programFolder.filePath(tr("QUIBTolvar.exe")), {"SKIPSTARTUPLOGO1"});
+    QCoreApplication::exit(0);
+}
