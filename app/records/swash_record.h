@@ -39,3 +39,6 @@ struct ServoPlaceRecord {
 
     static ServoPlaceRecord read(ByteReader in);
 };
+
+// Reads the flybarless stabiliser's switch from the block of CMDCLASS_FBLKNOB.
+bool isStabiliserOn(ByteReader knobBlock);

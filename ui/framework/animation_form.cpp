@@ -101,6 +101,12 @@ void CAnimationForm::HighlightLabel(bool same, QWidget* widget)
     Highlight(same, widget, QPalette::Text);
 }
 
+void CAnimationForm::HighlightSlider(bool same, QAbstractSlider* slider, QWidget* readout)
+{
+    HighlightWidget(same, slider);
+    HighlightWidget(same, readout);
+}
+
 void CAnimationForm::HighlightChoice(bool same, const QList<QAbstractButton*>& buttons)
 {
     for (QAbstractButton* button : buttons)
@@ -151,13 +157,14 @@ QScopedValueRollback<bool> CAnimationForm::ShowingRecord()
     return QScopedValueRollback(showingRecord_, true);
 }
 
-void CAnimationForm::WriteOncePerDrag(QAbstractSlider* slider, const std::function<void()>& write)
+void CAnimationForm::WriteOncePerDrag(QAbstractSlider* slider, const std::function<void()>& write,
+                                      const std::function<void()>& writeDragged)
 {
     // Read-outs follow the handle all the way; only the write waits for the release.
     slider->setTracking(true);
     connect(slider, &QAbstractSlider::sliderPressed, this, [this, slider] { DragBegin(slider); });
     connect(slider, &QAbstractSlider::sliderReleased, this,
-            [this, slider, write] { DragEnd(slider, write); });
+            [this, slider, end = writeDragged ? writeDragged : write] { DragEnd(slider, end); });
     connect(slider, &QAbstractSlider::valueChanged, this, [slider, write] {
         if (!slider->isSliderDown())
             write();

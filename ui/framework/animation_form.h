@@ -42,6 +42,8 @@ public:
 
     static void HighlightWidget(bool same, QWidget* widget);
     static void HighlightLabel(bool same, QWidget* widget);
+    // A slider has no text of its own that could show the mark.
+    static void HighlightSlider(bool same, QAbstractSlider* slider, QWidget* readout);
     // Of a group whose choice differs, only the checked button is marked.
     static void HighlightChoice(bool same, const QList<QAbstractButton*>& buttons);
 
@@ -77,7 +79,9 @@ protected:
     {
         WriteOncePerDrag(slider, [this, write] { (static_cast<Page*>(this)->*write)(); });
     }
-    void WriteOncePerDrag(QAbstractSlider* slider, const std::function<void()>& write);
+    // A page that tells the two apart gives `writeDragged` for the end of a drag.
+    void WriteOncePerDrag(QAbstractSlider* slider, const std::function<void()>& write,
+                          const std::function<void()>& writeDragged = {});
 
     // Moves a slider to the controller's value, unless the user is holding it.
     static void ShowOnSlider(QAbstractSlider* slider, int value);
