@@ -27,3 +27,7 @@ if(TOLVAR_SANITIZE)
     add_compile_options(-fsanitize=${TOLVAR_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${TOLVAR_SANITIZE})
 endif()
+
+if(TOLVAR_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
