@@ -1,6 +1,7 @@
 #include "ui/widgets/theme.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
@@ -10,13 +11,15 @@ namespace {
 constexpr QRgb kWhite = 0xffffff;
 constexpr QRgb kInk = 0x23272e;
 constexpr QRgb kAccent = 0x1f7ae0;
+constexpr QRgb kFadedAccent = 0x8fbcef;
 constexpr QRgb kTint = 0xe3effc;
 constexpr QRgb kGrey = 0x8a939f;
+constexpr QRgb kOutline = 0xaab1bb;
 constexpr QRgb kLine = 0xc9ced6;
 constexpr QRgb kPale = 0xeef0f3;
 
 constexpr int kFontPoints = 9;
-constexpr int kLayoutGap = 4;
+constexpr int kGroupBoxMargin = 4;
 
 struct RoleColours {
     QPalette::ColorRole role;
@@ -24,22 +27,73 @@ struct RoleColours {
 };
 
 constexpr RoleColours kColours[] = {
-    {QPalette::Window, kWhite, kWhite},    {QPalette::WindowText, kInk, kGrey},
-    {QPalette::Base, kWhite, kPale},       {QPalette::AlternateBase, kPale, kPale},
-    {QPalette::Text, kInk, kGrey},         {QPalette::PlaceholderText, kGrey, kLine},
-    {QPalette::Button, kPale, kPale},      {QPalette::ButtonText, kInk, kGrey},
-    {QPalette::Highlight, kAccent, kLine}, {QPalette::HighlightedText, kWhite, kGrey},
-    {QPalette::Link, kAccent, kGrey},      {QPalette::Dark, kLine, kLine},
-    {QPalette::ToolTipBase, kTint, kTint}, {QPalette::ToolTipText, kInk, kInk},
+    {QPalette::Window, kWhite, kWhite},
+    {QPalette::WindowText, kInk, kGrey},
+    {QPalette::Base, kWhite, kPale},
+    {QPalette::AlternateBase, kPale, kPale},
+    {QPalette::Text, kInk, kGrey},
+    {QPalette::PlaceholderText, kGrey, kLine},
+    {QPalette::Button, kPale, kPale},
+    {QPalette::ButtonText, kInk, kGrey},
+    {QPalette::Highlight, kAccent, kFadedAccent},
+    {QPalette::HighlightedText, kWhite, kInk},
+    {QPalette::Link, kAccent, kGrey},
+    {QPalette::Dark, kLine, kLine},
+    {QPalette::ToolTipBase, kTint, kTint},
+    {QPalette::ToolTipText, kInk, kInk},
 };
 
-void drawBox(QPainter& painter, const QRect& area, const QColor& line, const QBrush& fill)
+void drawBox(QPainter& painter, const QRectF& area, const QColor& line, const QBrush& fill,
+             qreal radius = 3)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(line);
     painter.setBrush(fill);
-    painter.drawRoundedRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    painter.drawRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter.restore();
+}
+
+QColor outline(const QStyleOption& option)
+{
+    constexpr QStyle::State kTabbedTo = QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+    if (!(option.state & QStyle::State_Enabled))
+        return kLine;
+    const bool lit = option.state & (QStyle::State_On | QStyle::State_MouseOver) ||
+                     option.state.testFlags(kTabbedTo);
+    return lit ? kAccent : kOutline;
+}
+
+void drawButton(QPainter& painter, const QStyleOption& option)
+{
+    const bool down = option.state & (QStyle::State_Sunken | QStyle::State_On);
+    drawBox(painter, option.rect, outline(option), down ? QColor(kTint) : option.palette.button());
+}
+
+/// Draws the ground of a radio button or check box, and says whether it needs a mark.
+bool drawIndicator(QPainter& painter, const QStyleOption& option, qreal radius)
+{
+    const bool on = option.state & QStyle::State_On;
+    const QColor fill = option.palette.color(on ? QPalette::Highlight : QPalette::Base);
+    drawBox(painter, option.rect, on ? fill : outline(option), fill, radius);
+    return on;
+}
+
+void drawRadioMark(QPainter& painter, const QStyleOption& option)
+{
+    if (drawIndicator(painter, option, option.rect.width() / 2.0))
+        drawBox(painter, option.rect.adjusted(4, 4, -4, -4), kWhite, QColor(kWhite));
+}
+
+void drawCheckMark(QPainter& painter, const QStyleOption& option)
+{
+    if (!drawIndicator(painter, option, 2))
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(QRectF(option.rect).center());
+    painter.setPen(QPen(QColor(kWhite), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({{-3.5, 0}, {-1, 2.8}, {3.5, -2.8}}));
     painter.restore();
 }
 
@@ -61,17 +115,10 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override
     {
-        switch (metric) {
-        case PM_LayoutLeftMargin:
-        case PM_LayoutTopMargin:
-        case PM_LayoutRightMargin:
-        case PM_LayoutBottomMargin:
-            if (widget && widget->inherits("QGroupBox"))
-                return kLayoutGap;
-            [[fallthrough]];
-        default:
-            return QProxyStyle::pixelMetric(metric, option, widget);
-        }
+        const bool isMargin = metric >= PM_LayoutLeftMargin && metric <= PM_LayoutBottomMargin;
+        if (isMargin && qobject_cast<const QGroupBox*>(widget))
+            return kGroupBoxMargin;
+        return QProxyStyle::pixelMetric(metric, option, widget);
     }
 
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
@@ -88,10 +135,18 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
-        if (element == PE_FrameGroupBox)
-            drawBox(*painter, option->rect, kLine, Qt::NoBrush);
-        else
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
+        switch (element) {
+        case PE_FrameGroupBox:
+            return drawBox(*painter, option->rect, kLine, Qt::NoBrush);
+        case PE_PanelButtonCommand:
+            return drawButton(*painter, *option);
+        case PE_IndicatorRadioButton:
+            return drawRadioMark(*painter, *option);
+        case PE_IndicatorCheckBox:
+            return drawCheckMark(*painter, *option);
+        default:
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        }
     }
 };
 
