@@ -1,0 +1,32 @@
+#include "core/command_poster.h"
+
+#include "core/host_log.h"
+
+namespace kiv_core {
+
+const Command* CommandPoster::SendAll() const
+{
+    logFormat(kStep, L"%d Mission Start\n", missionCode_);
+    const auto total = static_cast<std::uint16_t>(commands_.size());
+    std::uint16_t done = 0;
+    for (const Command& command : commands_) {
+        if (!Deliver(command))
+            return &command;
+        callback_(COREMSG_MISSION_PROGRESS, missionCode_, packHalves(++done, total));
+    }
+    return nullptr;
+}
+
+// Here the retries come on top of the first attempt; for a single command they include it.
+bool CommandPoster::Deliver(const Command& command) const
+{
+    for (int retry = 1; !link_.SendAndWait(command); ++retry) {
+        if (retry > command.retries || link_.IsCancelled())
+            return false;
+        logRetry(command, retry);
+        link_.Rest(command.interval);
+    }
+    return true;
+}
+
+} // namespace kiv_core

@@ -1,0 +1,41 @@
+#include "core/command_sender.h"
+
+#include "core/host_log.h"
+
+namespace kiv_core {
+namespace {
+
+constexpr int kRetryForever = 0xFFFF;
+
+} // namespace
+
+void CommandSender::AloneMission(int missionCode, Command command)
+{
+    ++unfinished_;
+    queue_.Submit(missionCode,
+                  [this, missionCode, command = std::move(command)] { Run(missionCode, command); });
+}
+
+void CommandSender::Run(int missionCode, const Command& command)
+{
+    logFormat(kProgress, L"**************Begin %d Mission**************\n", missionCode);
+    reportOutcome(callback_, missionCode, Deliver(command) ? nullptr : &command);
+    --unfinished_;
+}
+
+bool CommandSender::Deliver(const Command& command)
+{
+    for (int attempt = 0; attempt < command.retries;) {
+        if (link_.SendAndWait(command))
+            return true;
+        link_.Rest(command.interval);
+        if (link_.IsCancelled())
+            return false;
+        if (command.retries != kRetryForever)
+            logRetry(command, attempt++);
+    }
+    // A command that asks for no attempt has not failed one.
+    return command.retries == 0;
+}
+
+} // namespace kiv_core
