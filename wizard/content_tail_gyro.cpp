@@ -66,6 +66,11 @@ TailGyroRecord CContentTailGyro::ShownRecord() const
                       static_cast<std::uint8_t>(form_.Limit2->value())}};
 }
 
+TailServoType CContentTailGyro::ShownServoType() const
+{
+    return ServoTypes().checked().value_or(TailServoType::Analog50Hz);
+}
+
 void CContentTailGyro::SetFromRecord(Bytes block)
 {
     using enum TailGyroRecord::Direction;
@@ -99,7 +104,7 @@ void CContentTailGyro::GetTailGyroData(CommandRecord* record) const
 
 void CContentTailGyro::GetServoTypeData(CommandRecord* record) const
 {
-    const ServoTypeRecord servo{ServoTypes().checked().value_or(TailServoType::Analog50Hz)};
+    const ServoTypeRecord servo{ShownServoType()};
     logProgress(L"CContentTailGyro.GetServoTypeData:%d\n", static_cast<int>(servo.type));
     servo.write(requestData(record));
 }
@@ -159,8 +164,10 @@ void CContentTailGyro::ImmediateWriteTailGyro()
 
 void CContentTailGyro::ImmediateWriteServoType()
 {
-    if (IsShown())
-        Send(MISSION_NONE, ServoTypeRequest().orLog(kNoServoTypeCommand));
+    if (!IsShown())
+        return;
+    Send(MISSION_NONE, ServoTypeRequest().orLog(kNoServoTypeCommand));
+    emit SignalServoTypeChosen(static_cast<std::uint16_t>(ShownServoType()));
 }
 
 void CContentTailGyro::WriteDraggedLimit()

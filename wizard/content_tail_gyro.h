@@ -31,6 +31,9 @@ public slots:
     void ImmediateWriteTailGyroLowFreq() { ImmediateWriteTailGyro(); }
     void ImmediateWriteServoType();
 
+signals:
+    void SignalServoTypeChosen(std::uint16_t word);
+
 protected:
     void SetupContent(QWidget* host);
     void RetranslateContent(QWidget* host);
@@ -41,6 +44,7 @@ private:
     RadioChoice<TailGyroRecord::Direction> Directions() const;
     RadioChoice<TailServoType> ServoTypes() const;
     TailGyroRecord ShownRecord() const;
+    TailServoType ShownServoType() const;
     void WriteDraggedLimit();
     void SendBothBlocks(MissionCode mission, const Request& gyro, const Request& servoType);
 

@@ -7,9 +7,14 @@
 #include "ui/framework/kiv_tab_menu.h"
 #include "ui/framework/kiv_wizard.h"
 #include "ui/window/forms/ui_orvo_window.h"
+#include "wizard/frame_center_set_page.h"
 #include "wizard/frame_mounting_page.h"
+#include "wizard/frame_swashplate_page.h"
+#include "wizard/frame_tail_gyro_page.h"
 #include "wizard/kiv_form_step1.h"
 #include "wizard/kiv_form_step2.h"
+#include "wizard/kiv_form_step4.h"
+#include "wizard/kiv_form_step6.h"
 
 #include <QGraphicsScene>
 #include <QMessageBox>
@@ -146,6 +151,11 @@ private:
     void ShowResult(QMessageBox::Icon icon, const QString& text);
     void OnReadAllComplete();
     void ShowMounting();
+    void ShowSwashplate();
+    void ShowTailGyro();
+    void ShowServoType();
+    void OnTailGyroRead();
+    void ShowCenterSet();
     void ShowGpsLite();
     void OnBootPingComplete();
     void OnBootPingBreak();
@@ -184,9 +194,14 @@ private:
     QGraphicsScene pageScene_;
 
     CFrameMountingPage mountingPage_{core_, plugins_, MISSION_MOUNT, MISSION_MOUNT};
+    CFrameSwashplatePage swashplatePage_{core_, plugins_, MISSION_SWASH, MISSION_SWASH};
+    CFrameTailGyroPage tailGyroPage_{core_, plugins_, MISSION_TAILGYRO, MISSION_TAILGYRO};
+    CFrameCenterSetPage centerSetPage_{core_, plugins_, MISSION_CENTERSET, MISSION_CENTERSET};
 
     KivFormStep1 step1_{core_, plugins_, MISSION_NONE, MISSION_NONE};
     KivFormStep2 step2_{core_, plugins_, MISSION_MOUNT, MISSION_MOUNT};
+    KivFormStep4 step4_{core_, plugins_, MISSION_SWASH, MISSION_SWASH};
+    KivFormStep6 step6_{core_, plugins_, MISSION_TAILGYRO, MISSION_TAILGYRO};
 
     KivTabMenu tabMenu_;
     KivPageManager pageManager_;

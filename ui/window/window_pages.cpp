@@ -6,9 +6,8 @@
 std::vector<CAnimationForm*> KivMainWindow::AllPages()
 {
     return {
-        &mountingPage_,
-        &step1_,
-        &step2_,
+        &mountingPage_, &swashplatePage_, &tailGyroPage_, &centerSetPage_,
+        &step1_,        &step2_,          &step4_,        &step6_,
     };
 }
 
@@ -19,13 +18,13 @@ std::vector<KivMainWindow::MenuPage> KivMainWindow::MenuPages()
     return {
         {QT_TRANSLATE_NOOP("ORVOWindow", "Mounting"), cfg.mountingIcon, true, &mountingPage_},
         {QT_TRANSLATE_NOOP("ORVOWindow", "Flybarless"), cfg.flybarlessIcon, true, nullptr},
-        {QT_TRANSLATE_NOOP("ORVOWindow", "SwashPlate"), cfg.swashplateIcon, true, nullptr},
-        {QT_TRANSLATE_NOOP("ORVOWindow", "Tail Gyro"), cfg.tailGyroIcon, true, nullptr},
+        {QT_TRANSLATE_NOOP("ORVOWindow", "SwashPlate"), cfg.swashplateIcon, true, &swashplatePage_},
+        {QT_TRANSLATE_NOOP("ORVOWindow", "Tail Gyro"), cfg.tailGyroIcon, true, &tailGyroPage_},
         {QT_TRANSLATE_NOOP("ORVOWindow", "Engine"), cfg.engineIcon, cfg.hasEngine != 0, nullptr},
         {QT_TRANSLATE_NOOP("ORVOWindow", "Tx Cali"), cfg.calibrationIcon, true, nullptr},
         {QT_TRANSLATE_NOOP("ORVOWindow", "Check"), cfg.checkIcon, true, nullptr},
         {QT_TRANSLATE_NOOP("ORVOWindow", "AutoPilot"), cfg.autoPilotIcon, true, nullptr},
-        {QT_TRANSLATE_NOOP("ORVOWindow", "Center Pos."), cfg.centerSetIcon, cfg.hasCenterPos != 0, nullptr},
+        {QT_TRANSLATE_NOOP("ORVOWindow", "Center Pos."), cfg.centerSetIcon, cfg.hasCenterPos != 0, &centerSetPage_},
         {QT_TRANSLATE_NOOP("ORVOWindow", "Voltage"), cfg.voltageIcon, cfg.hasVoltage != 0, nullptr},
         {QT_TRANSLATE_NOOP("ORVOWindow", "Gimbal"), cfg.gimbalIcon, cfg.hasGimbal != 0, nullptr},
     };
@@ -38,6 +37,8 @@ std::vector<KivMainWindow::WizardStep> KivMainWindow::WizardSteps()
     return {
         {&step1_, "", true},
         {&step2_, "Mounting", true},
+        {&step4_, "SwashPlate", true},
+        {&step6_, "Tail Gyro", true},
     };
 }
 

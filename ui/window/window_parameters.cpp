@@ -78,6 +78,10 @@ void KivMainWindow::OnWriteAll()
     logProgress(L"Prepare Write ALL Parameters\n");
     const auto requests = Wanted<Request>({
         {mountingPage_.PayloadRequest(CMDCLASS_MOUNT).orLog(L"CMDCLASS_MOUNT")},
+        {swashplatePage_.PayloadRequest(CMDCLASS_SWASH).orLog(L"CMDCLASS_SWASH")},
+        {tailGyroPage_.TailGyroRequest().orLog(L"CMDCLASS_TAILGYRO")},
+        {tailGyroPage_.ServoTypeRequest().orLog(L"CMDCLASS_SERVOTYPE")},
+        {centerSetPage_.PayloadRequest(CMDCLASS_CENTERSET).orLog(L"CMDCLASS_CENTERSET")},
     });
     link_.sendBatch(MISSION_WRITE_ALL, requests);
 }

@@ -18,6 +18,11 @@ KivMainWindow::Outcomes KivMainWindow::Completions()
     return {
         {MISSION_READ_ALL, [this] { OnReadAllComplete(); }},
         {MISSION_MOUNT, [this] { ShowMounting(); }},
+        {MISSION_CENTERSET, [this] { ShowCenterSet(); }},
+        {MISSION_TAILGYRO, [this] { ShowTailGyro(); }},
+        {MISSION_SWASH, [this] { ShowSwashplate(); }},
+        {MISSION_SERVOTYPE, [this] { ShowServoType(); }},
+        {MISSION_TAILGYRO_READ, [this] { OnTailGyroRead(); }},
         {MISSION_FACTORY_RESET, [this] { OnRequestAll(); }},
         {MISSION_FLIGHTLOG, [this] { OnFlightLogComplete(); }},
         {MISSION_BOOTPING, [this] { OnBootPingComplete(); }},
@@ -99,6 +104,9 @@ void KivMainWindow::OnReadAllComplete()
 {
     EnableAfterReadAll();
     ShowMounting();
+    ShowSwashplate();
+    ShowCenterSet();
+    OnTailGyroRead();
     ShowGpsLite();
 }
 
@@ -106,6 +114,35 @@ void KivMainWindow::ShowMounting()
 {
     mountingPage_.SetFromRecord(Device());
     step2_.SetFromRecord(Device());
+}
+
+void KivMainWindow::ShowSwashplate()
+{
+    swashplatePage_.SetFromRecord(Device()->swashBlock);
+    step4_.SetFromRecord(Device()->swashBlock);
+}
+
+void KivMainWindow::ShowTailGyro()
+{
+    tailGyroPage_.SetFromRecord(Device()->tailGyroBlock);
+    step6_.SetFromRecord(Device()->tailGyroBlock);
+}
+
+void KivMainWindow::ShowServoType()
+{
+    tailGyroPage_.SetServoType(Device()->servoType);
+    step6_.SetServoType(Device()->servoType);
+}
+
+void KivMainWindow::OnTailGyroRead()
+{
+    ShowTailGyro();
+    ShowServoType();
+}
+
+void KivMainWindow::ShowCenterSet()
+{
+    centerSetPage_.SetFromRecord(Device()->centerSetBlock);
 }
 
 void KivMainWindow::ShowGpsLite()

@@ -39,6 +39,9 @@ void KivMainWindow::ConnectWizard()
                 connect(button, &QPushButton::clicked, &wizard_, move);
         }
     }
+    // No reply carries the new servo type, and WRITE ALL would put the page's old one back.
+    connect(&step6_, &CContentTailGyro::SignalServoTypeChosen, &tailGyroPage_,
+            &CContentTailGyro::SetServoType);
     connect(&wizard_, &KivWizard::SignalFinished, this, &Window::LeaveWizard);
 }
 
@@ -67,6 +70,9 @@ void KivMainWindow::ConnectRealtimeView()
     const auto feed = [this](auto signal, auto* receiver, auto slot) {
         connect(&realtimeView_, signal, receiver, slot);
     };
+    feed(&Live::SignalStickPos, &centerSetPage_, &CContentCenterSet::OnUpdate);
+    feed(&Live::SignalServoPlace, &swashplatePage_, &CContentSwashplate::OnUpdatePlace);
+    feed(&Live::SignalServoPlace, &step4_, &CContentSwashplate::OnUpdatePlace);
     feed(&Live::SignalStatus, this, &Window::OnStatus);
     feed(&Live::SignalDeviceActivated, this, &Window::OnDeviceActivated);
 }
