@@ -161,6 +161,34 @@ TEST_F(SimulatorLink, PlaysTheSystemCheck)
     reply(575);
 }
 
+TEST_F(SimulatorLink, LoaderComesBackOnUsbAndCollectsBlocksByIndex)
+{
+    controller_.dropOffUsbForLoader();
+    request(578);
+    read(1000); // Until the line hangs up.
+    close(port_);
+    while (!controller_.plugged())
+        std::this_thread::yield();
+    port_ = openRaw(controller_.portPath());
+    request(257);
+    EXPECT_THAT(reply(258), ElementsAre(254));
+
+    request(563);
+    reply(564);
+    for (const std::uint8_t index : {0, 1, 1}) {
+        request(565, Bytes(257, 1 + index), 0x8000, index);
+        reply(566);
+    }
+    request(576, {0, 2, 0, 0});
+    reply(577);
+
+    Bytes image(256, 1);
+    image.resize(512, 2);
+    EXPECT_EQ(controller_.upload().image, image);
+    EXPECT_EQ(controller_.upload().byteCount, 512U);
+    EXPECT_FALSE(controller_.inLoader());
+}
+
 class SimulatorUsb : public testing::Test {
 protected:
     void SetUp() override

@@ -1,9 +1,12 @@
 #include "tests/support/simulator/usb_serial_port.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
 #include <system_error>
 
 #include <fcntl.h>
@@ -27,32 +30,31 @@ int checked(int result, const char* what)
     return result;
 }
 
-short readiness(int descriptor, short events, int timeoutMs = 0)
+short readiness(int descriptor, short events)
 {
     pollfd entry{descriptor, events, 0};
-    poll(&entry, 1, timeoutMs);
+    poll(&entry, 1, 0);
     return entry.revents;
-}
-
-std::string takeText(gchar* text)
-{
-    std::string copy = text;
-    g_free(text);
-    return copy;
 }
 
 std::string hexId(std::uint16_t id)
 {
-    return takeText(g_strdup_printf("%04x", id));
+    std::ostringstream text;
+    text << std::hex << std::setfill('0') << std::setw(4) << id;
+    return text.str();
 }
 
 std::string uniqueName()
 {
     static std::atomic<int> ports;
-    return takeText(g_strdup_printf("ttyACM%d%04d", getpid(), ports++ % 10000));
+    return "ttyACM" + std::to_string(getpid() * 10000LL + ports++ % 10000);
 }
 
-// umockdev finds its testbed through the environment, so there is one for the whole process.
+// The folder that umockdev's preload library shows in place of /sys and /dev. It is found through
+// the environment, so there is one for the whole process.
+//
+// Devices and events are made here, because libumockdev aborts when a monitor closes or lags during
+// an event, and announces a device before it is listed.
 class Testbed {
 public:
     static Testbed& instance()
@@ -65,56 +67,60 @@ public:
 
     const fs::path& root() const { return root_; }
 
-    std::string addTty(const std::string& name, const std::string& vendor,
-                       const std::string& product)
+    // Gives the device's path below /sys. It is not listed until something links to it.
+    std::string addDevice(const std::string& parent, const std::string& name,
+                          const std::string& subsystem, const std::string& properties) const
     {
-        const std::scoped_lock lock(mutex_);
-        awaitMonitors();
-        const std::string node = "/dev/" + name;
-        // A tty without a parent device is not listed as a serial port.
-        const std::string parent = takeText(umockdev_testbed_add_device(
-            bed_, "usb", ("usb-" + name).c_str(), nullptr, "idVendor", vendor.c_str(), "idProduct",
-            product.c_str(), nullptr, nullptr));
-        return takeText(umockdev_testbed_add_device(
-            bed_, "tty", name.c_str(), parent.c_str(), nullptr, "DEVNAME", node.c_str(), "ID_BUS",
-            "usb", "ID_VENDOR_ID", vendor.c_str(), "ID_MODEL_ID", product.c_str(), "ID_MODEL",
-            "Simulated_Device", nullptr));
+        std::string path = parent + "/" + name;
+        const fs::path folder = root_.string() + "/sys" + path;
+        if (fs::create_directory(folder)) {
+            const fs::path target = (root_ / "sys" / subsystem).lexically_relative(folder);
+            fs::create_directory_symlink(target, folder / "subsystem");
+            std::ofstream(folder / "uevent") << properties;
+        }
+        return path;
     }
 
-    void announce(const std::string& sysPath, const char* action)
+    // In the kernel's format, to the sockets that stand in for the monitors' netlink ones.
+    void announce(const std::string& action, const std::string& path, const std::string& properties)
     {
-        const std::scoped_lock lock(mutex_);
-        awaitMonitors();
-        umockdev_testbed_uevent(bed_, sysPath.c_str(), action);
+        std::string event = action + "@" + path + "\nACTION=" + action + "\nDEVPATH=" + path +
+                            "\nSUBSYSTEM=tty\nSEQNUM=" + std::to_string(++events_) + "\n" +
+                            properties;
+        std::ranges::replace(event, '\n', '\0');
+        for (const fs::path& entry : fs::directory_iterator(root_))
+            if (entry.filename().string().starts_with("event"))
+                sendDatagram(entry, event);
     }
 
 private:
-    Testbed() : bed_(umockdev_testbed_new()), root_(takeText(umockdev_testbed_get_root_dir(bed_)))
+    Testbed() : bed_(umockdev_testbed_new())
     {
-        fs::create_directories(root_ / "dev");
+        gchar* folder = umockdev_testbed_get_root_dir(bed_);
+        root_ = folder;
+        g_free(folder);
+        for (const char* part : {"dev", "sys/devices", "sys/bus/usb", "sys/class/tty"})
+            fs::create_directories(root_ / part);
+        // Spares libudev a call to fstatfs, whose stand-in is not safe for two threads at once.
+        setenv("SYSTEMD_DEVICE_VERIFY_SYSFS", "0", 1);
     }
 
-    // umockdev aborts when a monitor's queue is full, so a slow one gets time to make room, and
-    // one that nobody reads is cut off.
-    void awaitMonitors() const
+    // A queue may hold as few as ten events, so a slow monitor gets time to make room.
+    static void sendDatagram(const std::string& path, const std::string& event)
     {
-        constexpr int kPatienceMs = 10000;
-        for (const fs::path& entry : fs::directory_iterator(root_)) {
-            if (!entry.filename().string().starts_with("event"))
-                continue;
-            sockaddr_un address{AF_UNIX, {}};
-            entry.string().copy(address.sun_path, sizeof address.sun_path - 1);
-            const int probe = checked(socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0), "socket");
-            if (connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                readiness(probe, POLLOUT, kPatienceMs) == 0)
-                fs::remove(entry);
-            close(probe);
-        }
+        const int sender = checked(socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0), "socket");
+        const timeval patience{10, 0};
+        setsockopt(sender, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        sockaddr_un address{AF_UNIX, {}};
+        path.copy(address.sun_path, sizeof address.sun_path - 1);
+        sendto(sender, event.data(), event.size(), MSG_NOSIGNAL,
+               reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        close(sender);
     }
 
-    std::mutex mutex_;
     UMockdevTestbed* bed_;
     fs::path root_;
+    std::atomic<int> events_ = 0;
 };
 
 // Made at start-up: setting the environment is not safe once other threads run.
@@ -161,19 +167,18 @@ UsbSerialPort::~UsbSerialPort()
     close(epoll_);
 }
 
-// The device is described once and only its links come and go. umockdev could not make its node
-// twice, and would announce a removal while the port is still listed.
+// The device's folders stay after unplugging, so that a listing under way does not stumble.
 void UsbSerialPort::plug()
 {
     if (plugged())
         return;
+    Testbed& testbed = Testbed::instance();
+    // A tty without a parent device does not count as a serial port.
+    const std::string parent = testbed.addDevice("/devices", "usb-" + name_, "bus/usb", "");
+    sysPath_ = testbed.addDevice(parent, name_, "class/tty", properties());
     fs::create_symlink(openPty(), nodeLink(name_));
-    if (sysPath_.empty())
-        sysPath_ = Testbed::instance().addTty(name_, hexId(vendor_), hexId(product_));
-    else
-        fs::create_symlink(fs::path(sysPath_).lexically_relative("/sys/class/tty"),
-                           listingLink(name_));
-    Testbed::instance().announce(sysPath_, "add");
+    fs::create_symlink("../.." + sysPath_, listingLink(name_));
+    testbed.announce("add", sysPath_, properties());
 }
 
 void UsbSerialPort::unplug()
@@ -185,14 +190,13 @@ void UsbSerialPort::unplug()
     epoll_ctl(epoll_, EPOLL_CTL_DEL, master_, nullptr);
     close(master_);
     master_ = -1;
-    Testbed::instance().announce(sysPath_, "remove");
+    Testbed::instance().announce("remove", sysPath_, properties());
 }
 
 void UsbSerialPort::rename()
 {
     unplug();
     name_ = uniqueName();
-    sysPath_.clear();
 }
 
 bool UsbSerialPort::isOpen() const
@@ -220,6 +224,12 @@ std::size_t UsbSerialPort::write(const Bytes& bytes)
     if (!isOpen())
         return bytes.size();
     return std::max<ssize_t>(::write(master_, bytes.data(), bytes.size()), 0);
+}
+
+std::string UsbSerialPort::properties() const
+{
+    return "DEVNAME=" + path() + "\nID_BUS=usb\nID_VENDOR_ID=" + hexId(vendor_) +
+           "\nID_MODEL_ID=" + hexId(product_) + "\nID_MODEL=Simulated_Device\n";
 }
 
 std::string UsbSerialPort::openPty()

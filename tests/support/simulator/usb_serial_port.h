@@ -45,6 +45,7 @@ public:
     std::size_t write(const Bytes& bytes);
 
 private:
+    std::string properties() const;
     std::string openPty();
     void forgetActivity();
 
