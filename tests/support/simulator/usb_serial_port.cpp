@@ -108,7 +108,7 @@ private:
     // A queue may hold as few as ten events, so a slow monitor gets time to make room.
     static void sendDatagram(const std::string& path, const std::string& event)
     {
-        const int sender = checked(socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0), "socket");
+        const int sender = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
         const timeval patience{10, 0};
         setsockopt(sender, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
         sockaddr_un address{AF_UNIX, {}};
