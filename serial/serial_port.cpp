@@ -104,6 +104,8 @@ void SerialPort::serve(QSerialPort& port)
 
 bool SerialPort::deliverInput(QSerialPort& port)
 {
+    // An error stays until it is cleared, and even opening can leave a harmless one behind.
+    port.clearError();
     port.waitForReadyRead(0);
     const auto error = port.error();
     const QByteArray bytes = port.readAll();
