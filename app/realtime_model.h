@@ -56,6 +56,12 @@ struct RealtimeModel : Model {
     // Always eight characters, zero bytes included.
     QString hardwareText;
     std::uint8_t errorCode = kUnknown;
+
+    // The version as the servers know it, such as "4.06".
+    QString firmwareText() const
+    {
+        return QString::asprintf("%d.%02d", versionBytes[1], versionBytes[3]);
+    }
 };
 
 } // namespace kiv_app

@@ -11,6 +11,7 @@ KivMainWindow::KivMainWindow(kiv_app::ModelRegistry* models, kiv_module::CoreLib
     setupUi(this);
     ConnectControls();
     ConnectWizard();
+    ConnectNewsletter();
     BuildToolMenus();
     BuildSideMenu();
     RegisterPages();
@@ -61,6 +62,7 @@ const kiv_app::DeviceModel* KivMainWindow::Device() const
 void KivMainWindow::showEvent(QShowEvent* event)
 {
     everShown_ = true;
+    RequestNewsletterVersion();
     QFrame::showEvent(event);
 }
 

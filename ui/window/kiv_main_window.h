@@ -2,11 +2,13 @@
 
 #include "app/app_settings.h"
 #include "app/views.h"
+#include "online/kiv_newsletter.h"
 #include "ui/framework/kiv_changed_monitor.h"
 #include "ui/framework/kiv_page_manager.h"
 #include "ui/framework/kiv_tab_menu.h"
 #include "ui/framework/kiv_wizard.h"
 #include "ui/window/forms/ui_orvo_window.h"
+#include "updater/version_checker_unility.h"
 #include "wizard/frame_center_set_page.h"
 #include "wizard/frame_mounting_page.h"
 #include "wizard/frame_swashplate_page.h"
@@ -73,6 +75,17 @@ public:
     void OnStatus(kiv_app::RealtimeModel* model);
     void OnDeviceActivated();
     void OnErrorCodeAnimation();
+
+    // window_newsletter.cpp
+    void OnNewsletterVersion(uint version);
+    void OnNewsletterContext(const QByteArray& content);
+    void OnNewsletterTimeout();
+    void OnNewlyNewsletter();
+    void OnShowNewsletter();
+
+    // window_updates.cpp
+    void OnCheckForUpdates();
+    Brenlo::VersionCheckerUnility& Updater() { return updater_; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -176,6 +189,15 @@ private:
     void CheckFirmwareVersion(unsigned char major, unsigned char minor, unsigned char build);
     void CheckFirmwareVersion();
 
+    // window_newsletter.cpp
+    void ConnectNewsletter();
+    void RequestNewsletterVersion();
+    bool RequestNewsletterFile();
+
+    // window_updates.cpp
+    void CheckUpdatesOnce();
+    void CheckUpdates(bool withMessages);
+
     kiv_app::ModelRegistry* models_;
     kiv_module::CoreLibrary* core_;
     kiv_module::PluginRegistry* plugins_;
@@ -207,6 +229,13 @@ private:
     KivPageManager pageManager_;
     KivWizard wizard_;
     KivChangedMonitor changedMonitor_;
+
+    KivNewsletter newsletter_{this};
+    QTimer newsletterTimer_{this};
+    // As the server announced it in this run.
+    std::optional<uint> newsletterVersion_;
+    Brenlo::VersionCheckerUnility updater_{true, true};
+    bool updatesChecked_ = false;
 
     const Outcomes completions_ = Completions();
     const Outcomes breaks_ = Breaks();

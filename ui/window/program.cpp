@@ -48,6 +48,8 @@ void Program::OpenWindows()
     splash_ = std::make_unique<KivWelcomeWindow>(QPixmap(GlobalCfg::instance()->splashImage));
     splash_->show();
     window_ = std::make_unique<KivMainWindow>(&models_, &core_, &plugins_);
+    if (settings_.language() == AppSettings::kChinese)
+        window_->Updater().translateToChinese();
     window_->SetTranslator(&translator_);
 
     QObject::connect(splash_->pushButton_SKIP, &QPushButton::clicked, window_.get(),

@@ -24,6 +24,7 @@ void KivMainWindow::BuildToolMenus()
         {nullptr, nullptr, true},
         {QT_TRANSLATE_NOOP("ORVOWindow", "Read Flight-Log"), &Window::OnReadFlightLog, cfg.hasFlightLog != 0},
         {QT_TRANSLATE_NOOP("ORVOWindow", "Reset to factory default"), &Window::OnMenuItemResetALL, cfg.hasFactoryReset != 0},
+        {QT_TRANSLATE_NOOP("ORVOWindow", "Check For Updates..."), &Window::OnCheckForUpdates, true},
     });
     AttachMenu(DTB_ABOUT, {
     });
@@ -95,6 +96,7 @@ void KivMainWindow::OnLanguageItemEnglish()
     QCoreApplication::removeTranslator(translator_);
     settings_.setLanguage(AppSettings::kEnglish);
     languageCode_ = "en";
+    updater_.translateToEnglish();
 }
 
 void KivMainWindow::OnLanguageItemChinese()
@@ -102,6 +104,7 @@ void KivMainWindow::OnLanguageItemChinese()
     InstallChinese(translator_);
     settings_.setLanguage(AppSettings::kChinese);
     languageCode_ = "cn";
+    updater_.translateToChinese();
 }
 
 void KivMainWindow::changeEvent(QEvent* event)

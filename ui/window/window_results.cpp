@@ -107,6 +107,7 @@ void KivMainWindow::OnReadAllComplete()
     ShowSwashplate();
     ShowCenterSet();
     OnTailGyroRead();
+    CheckUpdatesOnce();
     ShowGpsLite();
 }
 

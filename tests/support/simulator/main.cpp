@@ -1,5 +1,7 @@
-// Runs a command with a simulated controller plugged in, and exits with the command's code.
+// Runs a command with a simulated controller plugged in and the stand-in web server as its proxy,
+// and exits with the command's code.
 #include "tests/support/simulator/controller.h"
+#include "tests/support/web/web_server.h"
 
 #include <atomic>
 #include <cerrno>
@@ -65,6 +67,7 @@ int main(int argc, char** argv)
     }
     addToEnvironment(sim::childEnvironment());
 
+    const web::Server server;
     sim::Controller controller;
     controller.stopLogging();
     controller.moveSticks();

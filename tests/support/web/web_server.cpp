@@ -57,7 +57,6 @@ Server::Server() : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
     if (bind(socket_, generic, size) || listen(socket_, SOMAXCONN) ||
         getsockname(socket_, generic, &size))
         throw std::system_error(errno, std::generic_category(), "web server");
-    port_ = ntohs(address.sin_port);
 
     serveFirmware(hexImage(kDefaultImageSize));
     serve(kNewsletterList, {"7\r\nindex.html\r\nbanner.svg\r\n"});
@@ -67,7 +66,7 @@ Server::Server() : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
     serve(kReleaseList, {"Tolvar #2.4% firmware #4.06%\r\nTolvar #2.3% firmware #4.02%\r\n"});
     serve(kLinkList, {"en http://www.tolvar.invalid/en/download\r\n"
                       "cn http://www.tolvar.invalid/cn/download\r\n"});
-    useProxy(proxyUrl());
+    useProxy("http://127.0.0.1:" + QByteArray::number(ntohs(address.sin_port)));
     acceptor_ = std::thread(&Server::acceptClients, this);
 }
 
@@ -77,11 +76,6 @@ Server::~Server()
     acceptor_.join();
     close(socket_);
     goOffline();
-}
-
-QByteArray Server::proxyUrl() const
-{
-    return "http://127.0.0.1:" + QByteArray::number(port_);
 }
 
 void Server::serve(const QString& urlPart, const Reply& reply)
@@ -109,12 +103,6 @@ std::vector<Request> Server::requests(const QString& urlPart) const
         return request.url.toString().contains(urlPart);
     });
     return found;
-}
-
-void Server::setListener(std::function<void(const Request&)> listener)
-{
-    const std::lock_guard lock(mutex_);
-    listener_ = std::move(listener);
 }
 
 void Server::acceptClients()
@@ -164,8 +152,6 @@ Reply Server::record(const Request& request)
 {
     const std::lock_guard lock(mutex_);
     requests_.push_back(request);
-    if (listener_)
-        listener_(request);
     for (const auto& [urlPart, reply] : rules_)
         if (request.url.toString().contains(urlPart))
             return reply;

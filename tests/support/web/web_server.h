@@ -5,7 +5,6 @@
 #include <QUrl>
 
 #include <atomic>
-#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -40,16 +39,13 @@ struct Reply {
 // request then fails at once, without a name being looked up.
 void goOffline();
 
-// Stands in for all the maker's servers. While it lives it is this process's HTTP proxy, so it
-// sees every request with its whole URL. It answers on threads of its own, and 404 to what it
-// does not know. Any thread may call it.
+// Stands in for all the maker's servers. While it lives it is the HTTP proxy of this process and of
+// those it starts, so it sees every request with its whole URL. It answers on threads of its own,
+// and 404 to what it does not know. Any thread may call it.
 class Server {
 public:
     Server();
     ~Server();
-
-    // The value for another process's http_proxy.
-    QByteArray proxyUrl() const;
 
     // Answers every URL that contains the part. The latest rule that fits holds.
     void serve(const QString& urlPart, const Reply& reply);
@@ -60,8 +56,6 @@ public:
 
     // The requests so far whose URL contains the part, oldest first.
     std::vector<Request> requests(const QString& urlPart = {}) const;
-    // Called on the server's threads for each request.
-    void setListener(std::function<void(const Request&)> listener);
 
 private:
     void acceptClients();
@@ -72,13 +66,11 @@ private:
     bool waitReadable(int socket) const;
 
     int socket_ = -1;
-    int port_ = 0;
     std::atomic<bool> stopping_ = false;
     std::atomic<int> releases_ = 0;
     mutable std::mutex mutex_;
     std::vector<std::pair<QString, Reply>> rules_;
     std::vector<Request> requests_;
-    std::function<void(const Request&)> listener_;
     std::thread acceptor_;
 };
 
