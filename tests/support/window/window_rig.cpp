@@ -53,6 +53,15 @@ WindowRig::~WindowRig()
     quit();
 }
 
+web::Server& WindowRig::server()
+{
+    if (!server_) {
+        server_ = std::make_unique<web::Server>();
+        server_->serve(web::kNewsletterList, {.status = 404});
+    }
+    return *server_;
+}
+
 void WindowRig::launch()
 {
     program_ = std::make_unique<Program>();

@@ -5,6 +5,7 @@
 #include "app/string_resource.h"
 #include "tests/support/qt/gui.h"
 #include "tests/support/simulator/controller.h"
+#include "tests/support/web/web_server.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -28,6 +29,10 @@ public:
     // Change these before the program starts.
     GlobalCfg cfg;
     sim::Controller controller;
+
+    // The stand-in web server, started by the first call; until then there is no network. It has
+    // no newsletter, which would be stored beside the test program for other tests to find.
+    web::Server& server();
 
     // Starts the program and waits for nothing.
     void launch();
@@ -100,6 +105,7 @@ private:
     void attendToDialogs();
 
     StringResource texts_;
+    std::unique_ptr<web::Server> server_;
     std::unique_ptr<Program> program_;
     std::deque<int> running_;
     std::vector<Outcome> outcomes_;
