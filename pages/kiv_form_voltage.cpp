@@ -207,6 +207,7 @@ void KivFormVoltage::ShowVoltages(const VOLTAGE& record)
     sbFirstWarnning->setValue(firstNoLoadReference_);
     sbSecondWarnning->setValue(secondNoLoadReference_);
     ApplyCellLimits(record.cells);
+    chosenSecondNoLoad_ = sbSecondWarnning->value();
 }
 
 void KivFormVoltage::OnUpdate(kiv_app::RealtimeModel* realtimeModel)
@@ -264,11 +265,16 @@ void KivFormVoltage::OnFirstNoLoadChanged(double v)
 {
     sbServoWarnning->setValue(v - sbFirstOffset->value());
     std::printf("[OnFirstNoLoadChanged]\tServoWarning=%f\n", sbServoWarnning->value());
+    // On its way to 11.9 the typed value passes 11, which must not pull the second level down.
+    const QScopedValueRollback keepChoice(chosenSecondNoLoad_);
+    const double chosen = chosenSecondNoLoad_;
     ApplyCellLimits(SelectedCells());
+    sbSecondWarnning->setValue(chosen);
 }
 
 void KivFormVoltage::OnSecondNoLoadChanged(double v)
 {
+    chosenSecondNoLoad_ = v;
     sbMasterWarnning->setValue(v - sbSecondOffset->value());
     ApplyCellLimits(SelectedCells());
 }

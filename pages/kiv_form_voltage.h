@@ -62,6 +62,8 @@ private:
     // Volts, as shown right after the stored record came.
     double firstNoLoadReference_ = 0;
     double secondNoLoadReference_ = 0;
+    // What the second level returns to once the first is no longer below it.
+    double chosenSecondNoLoad_ = 0;
 
     std::uint16_t liveMillivolts_ = 0;
     bool batteryConnected_ = false;

@@ -3,6 +3,9 @@
 #include "app/app_settings.h"
 #include "app/views.h"
 #include "online/kiv_newsletter.h"
+#include "pages/kiv_form_auto_pilot.h"
+#include "pages/kiv_form_gimbal.h"
+#include "pages/kiv_form_voltage.h"
 #include "ui/framework/kiv_changed_monitor.h"
 #include "ui/framework/kiv_page_manager.h"
 #include "ui/framework/kiv_tab_menu.h"
@@ -170,6 +173,10 @@ private:
     void OnTailGyroRead();
     void ShowCenterSet();
     void ShowGpsLite();
+    void ShowAutoPilot();
+    void OnAutoPilotComplete();
+    void ShowGimbal();
+    void ShowVoltage();
     void OnBootPingComplete();
     void OnBootPingBreak();
     void OnBreakComplete();
@@ -219,6 +226,9 @@ private:
     CFrameSwashplatePage swashplatePage_{core_, plugins_, MISSION_SWASH, MISSION_SWASH};
     CFrameTailGyroPage tailGyroPage_{core_, plugins_, MISSION_TAILGYRO, MISSION_TAILGYRO};
     CFrameCenterSetPage centerSetPage_{core_, plugins_, MISSION_CENTERSET, MISSION_CENTERSET};
+    KivFormAutoPilot autoPilotPage_{core_, plugins_, MISSION_NONE, MISSION_NONE};
+    KivFormGimbal gimbalPage_{core_, plugins_, MISSION_GIMBAL, MISSION_GIMBAL};
+    KivFormVoltage voltagePage_{core_, plugins_, MISSION_VOLTAGE, MISSION_VOLTAGE};
 
     KivFormStep1 step1_{core_, plugins_, MISSION_NONE, MISSION_NONE};
     KivFormStep2 step2_{core_, plugins_, MISSION_MOUNT, MISSION_MOUNT};

@@ -6,8 +6,9 @@
 std::vector<CAnimationForm*> KivMainWindow::AllPages()
 {
     return {
-        &mountingPage_, &swashplatePage_, &tailGyroPage_, &centerSetPage_,
-        &step1_,        &step2_,          &step4_,        &step6_,
+        &mountingPage_,  &swashplatePage_, &tailGyroPage_, &centerSetPage_,
+        &autoPilotPage_, &gimbalPage_,     &voltagePage_,  &step1_,
+        &step2_,         &step4_,          &step6_,
     };
 }
 
@@ -23,10 +24,10 @@ std::vector<KivMainWindow::MenuPage> KivMainWindow::MenuPages()
         {QT_TRANSLATE_NOOP("ORVOWindow", "Engine"), cfg.engineIcon, cfg.hasEngine != 0, nullptr},
         {QT_TRANSLATE_NOOP("ORVOWindow", "Tx Cali"), cfg.calibrationIcon, true, nullptr},
         {QT_TRANSLATE_NOOP("ORVOWindow", "Check"), cfg.checkIcon, true, nullptr},
-        {QT_TRANSLATE_NOOP("ORVOWindow", "AutoPilot"), cfg.autoPilotIcon, true, nullptr},
+        {QT_TRANSLATE_NOOP("ORVOWindow", "AutoPilot"), cfg.autoPilotIcon, true, &autoPilotPage_},
         {QT_TRANSLATE_NOOP("ORVOWindow", "Center Pos."), cfg.centerSetIcon, cfg.hasCenterPos != 0, &centerSetPage_},
-        {QT_TRANSLATE_NOOP("ORVOWindow", "Voltage"), cfg.voltageIcon, cfg.hasVoltage != 0, nullptr},
-        {QT_TRANSLATE_NOOP("ORVOWindow", "Gimbal"), cfg.gimbalIcon, cfg.hasGimbal != 0, nullptr},
+        {QT_TRANSLATE_NOOP("ORVOWindow", "Voltage"), cfg.voltageIcon, cfg.hasVoltage != 0, &voltagePage_},
+        {QT_TRANSLATE_NOOP("ORVOWindow", "Gimbal"), cfg.gimbalIcon, cfg.hasGimbal != 0, &gimbalPage_},
     };
     // clang-format on
 }

@@ -75,13 +75,17 @@ void KivMainWindow::OnRequestAll()
 
 void KivMainWindow::OnWriteAll()
 {
+    const GlobalCfg& cfg = *GlobalCfg::instance();
     logProgress(L"Prepare Write ALL Parameters\n");
     const auto requests = Wanted<Request>({
         {mountingPage_.PayloadRequest(CMDCLASS_MOUNT).orLog(L"CMDCLASS_MOUNT")},
         {swashplatePage_.PayloadRequest(CMDCLASS_SWASH).orLog(L"CMDCLASS_SWASH")},
         {tailGyroPage_.TailGyroRequest().orLog(L"CMDCLASS_TAILGYRO")},
         {tailGyroPage_.ServoTypeRequest().orLog(L"CMDCLASS_SERVOTYPE")},
+        {autoPilotPage_.WriteRequest(CMDCLASS_AUTOPILOT).orLog(L"CMDCLASS_AUTOPILOT")},
+        {autoPilotPage_.WriteRequest(CMDCLASS_NOTCHSET).orLog(L"CMDCLASS_NOTCHSET"), cfg.hasNotch},
         {centerSetPage_.PayloadRequest(CMDCLASS_CENTERSET).orLog(L"CMDCLASS_CENTERSET")},
+        {gimbalPage_.PayloadRequest(CMDCLASS_GIMBAL).orLog(L"CMDCLASS_GIMBAL"), cfg.hasGimbal},
     });
     link_.sendBatch(MISSION_WRITE_ALL, requests);
 }

@@ -23,6 +23,11 @@ KivMainWindow::Outcomes KivMainWindow::Completions()
         {MISSION_SWASH, [this] { ShowSwashplate(); }},
         {MISSION_SERVOTYPE, [this] { ShowServoType(); }},
         {MISSION_TAILGYRO_READ, [this] { OnTailGyroRead(); }},
+        {MISSION_AUTOPILOT_READ, [this] { ShowAutoPilot(); }},
+        {MISSION_AUTOPILOT, [this] { OnAutoPilotComplete(); }},
+        {MISSION_AUTOPILOT_CHANNELS, [this] { autoPilotPage_.OnUpdate(&realtimeModel_); }},
+        {MISSION_GIMBAL, [this] { ShowGimbal(); }},
+        {MISSION_VOLTAGE, [this] { ShowVoltage(); }},
         {MISSION_FACTORY_RESET, [this] { OnRequestAll(); }},
         {MISSION_FLIGHTLOG, [this] { OnFlightLogComplete(); }},
         {MISSION_BOOTPING, [this] { OnBootPingComplete(); }},
@@ -108,6 +113,10 @@ void KivMainWindow::OnReadAllComplete()
     ShowCenterSet();
     OnTailGyroRead();
     CheckUpdatesOnce();
+    ShowGimbal();
+    autoPilotPage_.OnUpdate(&realtimeModel_);
+    ShowAutoPilot();
+    ShowVoltage();
     ShowGpsLite();
 }
 
@@ -150,6 +159,29 @@ void KivMainWindow::ShowGpsLite()
 {
     if (GlobalCfg::instance()->hasGpsLite)
         lGPSLite->setText(Device()->variantText.mid(1, 1) == "1" ? "GPS-LITE" : "");
+}
+
+void KivMainWindow::ShowAutoPilot()
+{
+    autoPilotPage_.UpdateAutoPilot(AUTOPILOT::read(ByteReader(Device()->autopilotBlock)));
+    autoPilotPage_.UpdateNotchSet(NOTCHSET::read(ByteReader(Device()->notchBlock)));
+}
+
+void KivMainWindow::OnAutoPilotComplete()
+{
+    logProgress(L"MISSION_AUTOPILOT Received\n");
+    autoPilotPage_.UpdateAutoPilot(AUTOPILOT::read(ByteReader(Device()->autopilotBlock)));
+}
+
+void KivMainWindow::ShowGimbal()
+{
+    if (GlobalCfg::instance()->hasGimbal)
+        gimbalPage_.OnUpdate(GIMBAL::read(ByteReader(Device()->gimbalBlock)));
+}
+
+void KivMainWindow::ShowVoltage()
+{
+    voltagePage_.OnUpdate(VOLTAGE::read(ByteReader(Device()->voltageBlock)));
 }
 
 void KivMainWindow::OnBootPingComplete()

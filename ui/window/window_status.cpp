@@ -68,6 +68,7 @@ void KivMainWindow::ShowOnline()
 {
     BlinkBusyLed(statusLedLit_);
     ConnectFlag->setPixmap(QPixmap(GlobalCfg::instance()->ledGreen));
+    autoPilotPage_.SetNarrowRanges();
     CheckFirmwareVersion();
     if (GlobalCfg::instance()->isModel2Or3())
         ShowGpsVariant(realtimeModel_.gpsVariant);
@@ -77,6 +78,7 @@ void KivMainWindow::ShowOffline()
 {
     ConnectFlag->setPixmap(QPixmap(GlobalCfg::instance()->ledRed));
     BusyFlag->setPixmap(QPixmap(GlobalCfg::instance()->ledBlueGray));
+    autoPilotPage_.SetFullRanges();
     StopErrorAnimation();
 }
 
@@ -100,6 +102,7 @@ void KivMainWindow::ShowStatusTexts()
 void KivMainWindow::ShowGpsVariant(bool withoutGps)
 {
     mountingPage_.SetVariantShown(withoutGps);
+    autoPilotPage_.ShowKnobWidgets(withoutGps);
 }
 
 void KivMainWindow::BlinkBusyLed(bool& lit)

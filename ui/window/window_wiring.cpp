@@ -75,4 +75,8 @@ void KivMainWindow::ConnectRealtimeView()
     feed(&Live::SignalServoPlace, &step4_, &CContentSwashplate::OnUpdatePlace);
     feed(&Live::SignalStatus, this, &Window::OnStatus);
     feed(&Live::SignalDeviceActivated, this, &Window::OnDeviceActivated);
+    feed(&Live::SignalHighFreq, &autoPilotPage_, &KivFormAutoPilot::OnUpdate);
+    feed(&Live::SignalTransChannel, &autoPilotPage_, &KivFormAutoPilot::OnChannelUpdate);
+    feed(&Live::SignalCurrentVoltage, &voltagePage_,
+         qOverload<kiv_app::RealtimeModel*>(&KivFormVoltage::OnUpdate));
 }
