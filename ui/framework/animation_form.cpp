@@ -65,6 +65,14 @@ CAnimationForm::CAnimationForm(kiv_module::CoreLibrary* core, kiv_module::Plugin
     : inner_(innerParent), link_(core, plugins), mission_(mission), defaultMission_(defaultMission)
 {}
 
+// A proxy that has the focus passes it on when its widget closes, and would crash in the focus
+// chain of a widget that is half destroyed.
+CAnimationForm::~CAnimationForm()
+{
+    if (QGraphicsProxyWidget* proxy = inner_.graphicsProxyWidget())
+        proxy->clearFocus();
+}
+
 void CAnimationForm::SetupProxy(const QMarginsF& margins)
 {
     auto* proxy = new PageProxy(this);

@@ -22,6 +22,7 @@ public:
     CAnimationForm(kiv_module::CoreLibrary* core, kiv_module::PluginRegistry* plugins,
                    MissionCode mission = MISSION_NONE, MissionCode defaultMission = MISSION_NONE,
                    QWidget* innerParent = nullptr);
+    ~CAnimationForm() override;
 
     // The root of the page's form.
     QWidget* Widget() { return &inner_; }
