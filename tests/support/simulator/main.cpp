@@ -66,6 +66,9 @@ int main(int argc, char** argv)
         return kBadUsage;
     }
     addToEnvironment(sim::childEnvironment());
+    // The web engine's sandbox does not work behind the library that fakes the USB device, and
+    // the newsletter would stay blank. Here its pages come from the stand-in server.
+    addToEnvironment({"QTWEBENGINE_DISABLE_SANDBOX=1"});
 
     const web::Server server;
     sim::Controller controller;
