@@ -51,7 +51,6 @@ TEST_F(Connection, AnArrivalLeadsToFoundAndThenToHeartbeats)
 TEST_F(Connection, TheFourthSilentPollInARowReportsTheLossAndPollingGoesOn)
 {
     controller_.inject({.kind = Fault::Silence, .times = sim::kAlways});
-    controller_.plug();
     onReport([this](const Report& report) {
         if (report.message != COREMSG_DEVICE_LOST || count(COREMSG_DEVICE_LOST) > 1)
             return;
@@ -60,6 +59,7 @@ TEST_F(Connection, TheFourthSilentPollInARowReportsTheLossAndPollingGoesOn)
         EXPECT_EQ(controller_.count(), 4);
         controller_.clearFaults();
     });
+    controller_.plug();
 
     EXPECT_TRUE(await(COREMSG_HEARTBEAT_OK));
     EXPECT_EQ(count(COREMSG_DEVICE_FOUND), 1);

@@ -18,7 +18,7 @@ Host::Host()
     CoreSetRequestClass(BOOTPING);
 }
 
-Host::~Host()
+void Host::TearDown()
 {
     CoreRelease();
     CoreSetupLog(nullptr);

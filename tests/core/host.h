@@ -31,7 +31,7 @@ struct Report {
 class Host : public testing::Test, public kiv_log::Printer {
 protected:
     Host();
-    ~Host() override;
+    void TearDown() override;
 
     // Plugs the controller in and waits for its first heartbeat.
     void connect();
