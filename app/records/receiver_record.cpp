@@ -1,8 +1,8 @@
 #include "app/records/receiver_record.h"
 
-RECEIVER RECEIVER::read(ByteReader in)
+RECEIVER RECEIVER::fromWord(std::uint16_t word)
 {
-    return {static_cast<ReceiverType>(in.u8()), static_cast<CutOffType>(in.u8())};
+    return {static_cast<ReceiverType>(word & 0xFF), static_cast<CutOffType>(word >> 8)};
 }
 
 void RECEIVER::write(ByteWriter out) const

@@ -13,6 +13,7 @@ struct RECEIVER {
     ReceiverType type = ReceiverType::None;
     CutOffType cutOff = CutOffType::Immediately;
 
-    static RECEIVER read(ByteReader in);
+    // The device model keeps the block's two bytes as one little-endian word.
+    static RECEIVER fromWord(std::uint16_t word);
     void write(ByteWriter out) const;
 };

@@ -5,6 +5,8 @@
 #include "online/kiv_newsletter.h"
 #include "pages/kiv_form_auto_pilot.h"
 #include "pages/kiv_form_gimbal.h"
+#include "pages/kiv_form_tx_calibration.h"
+#include "pages/kiv_form_tx_calibration_v4.h"
 #include "pages/kiv_form_voltage.h"
 #include "ui/framework/kiv_changed_monitor.h"
 #include "ui/framework/kiv_page_manager.h"
@@ -18,8 +20,10 @@
 #include "wizard/frame_tail_gyro_page.h"
 #include "wizard/kiv_form_step1.h"
 #include "wizard/kiv_form_step2.h"
+#include "wizard/kiv_form_step3.h"
 #include "wizard/kiv_form_step4.h"
 #include "wizard/kiv_form_step6.h"
+#include "wizard/kiv_form_step8.h"
 
 #include <QGraphicsScene>
 #include <QMessageBox>
@@ -133,6 +137,7 @@ private:
     std::vector<CAnimationForm*> AllPages();
     std::vector<MenuPage> MenuPages();
     std::vector<WizardStep> WizardSteps();
+    CAnimationForm* TransmitterPage();
     void BuildSideMenu();
     void BuildWizard();
     void RegisterPages();
@@ -172,6 +177,8 @@ private:
     void ShowServoType();
     void OnTailGyroRead();
     void ShowCenterSet();
+    void ShowReceiver();
+    void OnReceiverComplete();
     void ShowGpsLite();
     void ShowAutoPilot();
     void OnAutoPilotComplete();
@@ -226,14 +233,18 @@ private:
     CFrameSwashplatePage swashplatePage_{core_, plugins_, MISSION_SWASH, MISSION_SWASH};
     CFrameTailGyroPage tailGyroPage_{core_, plugins_, MISSION_TAILGYRO, MISSION_TAILGYRO};
     CFrameCenterSetPage centerSetPage_{core_, plugins_, MISSION_CENTERSET, MISSION_CENTERSET};
+    KivFormTxCalibration txPage_{core_, plugins_, MISSION_NONE, MISSION_NONE};
+    KivFormTxCalibrationV4 receiverPage_{core_, plugins_, MISSION_NONE, MISSION_NONE};
     KivFormAutoPilot autoPilotPage_{core_, plugins_, MISSION_NONE, MISSION_NONE};
     KivFormGimbal gimbalPage_{core_, plugins_, MISSION_GIMBAL, MISSION_GIMBAL};
     KivFormVoltage voltagePage_{core_, plugins_, MISSION_VOLTAGE, MISSION_VOLTAGE};
 
     KivFormStep1 step1_{core_, plugins_, MISSION_NONE, MISSION_NONE};
     KivFormStep2 step2_{core_, plugins_, MISSION_MOUNT, MISSION_MOUNT};
+    KivFormStep3 step3_{core_, plugins_, MISSION_NONE, MISSION_NONE};
     KivFormStep4 step4_{core_, plugins_, MISSION_SWASH, MISSION_SWASH};
     KivFormStep6 step6_{core_, plugins_, MISSION_TAILGYRO, MISSION_TAILGYRO};
+    KivFormStep8 step8_{core_, plugins_, MISSION_NONE, MISSION_NONE};
 
     KivTabMenu tabMenu_;
     KivPageManager pageManager_;

@@ -6,9 +6,9 @@
 std::vector<CAnimationForm*> KivMainWindow::AllPages()
 {
     return {
-        &mountingPage_,  &swashplatePage_, &tailGyroPage_, &centerSetPage_,
-        &autoPilotPage_, &gimbalPage_,     &voltagePage_,  &step1_,
-        &step2_,         &step4_,          &step6_,
+        &mountingPage_, &swashplatePage_, &tailGyroPage_, &centerSetPage_, &txPage_,
+        &receiverPage_, &autoPilotPage_,  &gimbalPage_,   &voltagePage_,   &step1_,
+        &step2_,        &step3_,          &step4_,        &step6_,         &step8_,
     };
 }
 
@@ -22,7 +22,7 @@ std::vector<KivMainWindow::MenuPage> KivMainWindow::MenuPages()
         {QT_TRANSLATE_NOOP("ORVOWindow", "SwashPlate"), cfg.swashplateIcon, true, &swashplatePage_},
         {QT_TRANSLATE_NOOP("ORVOWindow", "Tail Gyro"), cfg.tailGyroIcon, true, &tailGyroPage_},
         {QT_TRANSLATE_NOOP("ORVOWindow", "Engine"), cfg.engineIcon, cfg.hasEngine != 0, nullptr},
-        {QT_TRANSLATE_NOOP("ORVOWindow", "Tx Cali"), cfg.calibrationIcon, true, nullptr},
+        {QT_TRANSLATE_NOOP("ORVOWindow", "Tx Cali"), cfg.calibrationIcon, true, TransmitterPage()},
         {QT_TRANSLATE_NOOP("ORVOWindow", "Check"), cfg.checkIcon, true, nullptr},
         {QT_TRANSLATE_NOOP("ORVOWindow", "AutoPilot"), cfg.autoPilotIcon, true, &autoPilotPage_},
         {QT_TRANSLATE_NOOP("ORVOWindow", "Center Pos."), cfg.centerSetIcon, cfg.hasCenterPos != 0, &centerSetPage_},
@@ -36,11 +36,18 @@ std::vector<KivMainWindow::MenuPage> KivMainWindow::MenuPages()
 std::vector<KivMainWindow::WizardStep> KivMainWindow::WizardSteps()
 {
     return {
-        {&step1_, "", true},
-        {&step2_, "Mounting", true},
-        {&step4_, "SwashPlate", true},
-        {&step6_, "Tail Gyro", true},
+        {&step1_, "", true},           {&step2_, "Mounting", true},  {&step3_, "Tx Cali", true},
+        {&step4_, "SwashPlate", true}, {&step6_, "Tail Gyro", true}, {&step8_, "Tx Cali", true},
     };
+}
+
+// Null when the configuration offers neither.
+CAnimationForm* KivMainWindow::TransmitterPage()
+{
+    const GlobalCfg& cfg = *GlobalCfg::instance();
+    if (cfg.hasTxCalibration)
+        return &txPage_;
+    return cfg.hasTxCalibrationV4 ? &receiverPage_ : nullptr;
 }
 
 void KivMainWindow::BuildSideMenu()

@@ -28,6 +28,7 @@ KivMainWindow::Outcomes KivMainWindow::Completions()
         {MISSION_AUTOPILOT_CHANNELS, [this] { autoPilotPage_.OnUpdate(&realtimeModel_); }},
         {MISSION_GIMBAL, [this] { ShowGimbal(); }},
         {MISSION_VOLTAGE, [this] { ShowVoltage(); }},
+        {MISSION_RECEIVER, [this] { OnReceiverComplete(); }},
         {MISSION_FACTORY_RESET, [this] { OnRequestAll(); }},
         {MISSION_FLIGHTLOG, [this] { OnFlightLogComplete(); }},
         {MISSION_BOOTPING, [this] { OnBootPingComplete(); }},
@@ -112,6 +113,7 @@ void KivMainWindow::OnReadAllComplete()
     ShowSwashplate();
     ShowCenterSet();
     OnTailGyroRead();
+    ShowReceiver();
     CheckUpdatesOnce();
     ShowGimbal();
     autoPilotPage_.OnUpdate(&realtimeModel_);
@@ -153,6 +155,18 @@ void KivMainWindow::OnTailGyroRead()
 void KivMainWindow::ShowCenterSet()
 {
     centerSetPage_.SetFromRecord(Device()->centerSetBlock);
+}
+
+void KivMainWindow::ShowReceiver()
+{
+    if (GlobalCfg::instance()->hasTxCalibrationV4)
+        receiverPage_.OnUpdate(RECEIVER::fromWord(Device()->receiverType));
+}
+
+void KivMainWindow::OnReceiverComplete()
+{
+    if (TransmitterPage() == &receiverPage_)
+        ShowReceiver();
 }
 
 void KivMainWindow::ShowGpsLite()

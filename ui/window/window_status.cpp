@@ -102,6 +102,9 @@ void KivMainWindow::ShowStatusTexts()
 void KivMainWindow::ShowGpsVariant(bool withoutGps)
 {
     mountingPage_.SetVariantShown(withoutGps);
+    txPage_.SetModeLabels(withoutGps);
+    receiverPage_.SetModeLabel(withoutGps);
+    step3_.SetModeText(withoutGps);
     autoPilotPage_.ShowKnobWidgets(withoutGps);
 }
 

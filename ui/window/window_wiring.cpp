@@ -70,6 +70,11 @@ void KivMainWindow::ConnectRealtimeView()
     const auto feed = [this](auto signal, auto* receiver, auto slot) {
         connect(&realtimeView_, signal, receiver, slot);
     };
+    feed(&Live::SignalTransChannel, &txPage_, &KivFormTxCalibration::OnChannelUpdate);
+    feed(&Live::SignalTransChannel, &receiverPage_,
+         qOverload<kiv_app::RealtimeModel*>(&KivFormTxCalibrationV4::OnUpdate));
+    feed(&Live::SignalTransChannel, &step3_, &KivFormStep3::OnChannelUpdate);
+    feed(&Live::SignalTransChannel, &step8_, &KivFormStep8::OnChannelUpdate);
     feed(&Live::SignalStickPos, &centerSetPage_, &CContentCenterSet::OnUpdate);
     feed(&Live::SignalServoPlace, &swashplatePage_, &CContentSwashplate::OnUpdatePlace);
     feed(&Live::SignalServoPlace, &step4_, &CContentSwashplate::OnUpdatePlace);
