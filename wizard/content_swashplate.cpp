@@ -1,6 +1,7 @@
 #include "wizard/content_swashplate.h"
 
 #include "app/global_cfg.h"
+#include "app/records/flybarless_record.h"
 
 void CContentSwashplate::SetupContent(QWidget* host)
 {
@@ -150,7 +151,8 @@ void CContentSwashplate::writeSwashType()
 
 void CContentSwashplate::OnUpdatePlace(kiv_app::RealtimeModel* model)
 {
-    SetMixShown(isStabiliserOn(ByteReader(model->knobBlock)));
+    const auto knobs = FblKnobRecord::read(ByteReader(model->knobBlock));
+    SetMixShown(knobs.stabiliser == FblKnobRecord::Stabiliser::On);
     const auto places = ServoPlaceRecord::read(ByteReader(model->servoPlaceBlock));
     for (std::size_t i = 0; const ServoRow& servo : Servos())
         servo.output->setValue(places.output[i++]);

@@ -63,9 +63,3 @@ ServoPlaceRecord ServoPlaceRecord::read(ByteReader in)
     // The controller's outputs that drive the swashplate servos S1 to S4.
     return {{places[1], places[2], places[5], places[4]}};
 }
-
-bool isStabiliserOn(ByteReader knobBlock)
-{
-    knobBlock.skip(2);
-    return knobBlock.u8() == 1;
-}

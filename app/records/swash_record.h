@@ -39,6 +39,3 @@ struct ServoPlaceRecord {
 
     static ServoPlaceRecord read(ByteReader in);
 };
-
-// Reads the flybarless stabiliser's switch from the block of CMDCLASS_FBLKNOB.
-bool isStabiliserOn(ByteReader knobBlock);

@@ -1,24 +1,13 @@
 #include "app/records/center_set_record.h"
 #include "app/records/swash_record.h"
 #include "app/records/tail_gyro_record.h"
+#include "tests/records/written.h"
 
 #include <gmock/gmock.h>
 
 namespace {
 
-using Data = std::vector<std::uint8_t>;
 using testing::ElementsAre;
-
-// Bytes that a record leaves alone keep this value.
-constexpr std::uint8_t kKept = 0xAA;
-
-template <typename Record>
-Data written(const Record& record, std::size_t size)
-{
-    Data data(size, kKept);
-    record.write(ByteWriter(data));
-    return data;
-}
 
 TEST(SwashRecord, ReadsAndWritesEveryField)
 {

@@ -154,10 +154,9 @@ void CAnimationForm::SendFor(ProductId productId, MissionCode mission, const Req
         link_.forProduct(productId).send(mission, request);
 }
 
-void CAnimationForm::SendBatch(MissionCode mission, const std::vector<Request>& requests)
+bool CAnimationForm::SendBatch(MissionCode mission, const std::vector<Request>& requests)
 {
-    if (!showingRecord_)
-        link_.sendBatch(mission, requests);
+    return !showingRecord_ && link_.sendBatch(mission, requests);
 }
 
 QScopedValueRollback<bool> CAnimationForm::ShowingRecord()

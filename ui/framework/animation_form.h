@@ -69,7 +69,8 @@ protected:
     // Asks for the block's default values.
     void ReadFlagged(ProductId productId, CmdClass cmdClass, MissionCode mission);
     void Send(MissionCode mission, const Request& request);
-    void SendBatch(MissionCode mission, const std::vector<Request>& requests);
+    // False when the batch was not taken.
+    bool SendBatch(MissionCode mission, const std::vector<Request>& requests);
 
     // While the result lives the page sends nothing, so a half-filled form never goes back.
     [[nodiscard]] QScopedValueRollback<bool> ShowingRecord();

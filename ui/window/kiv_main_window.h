@@ -15,6 +15,8 @@
 #include "ui/window/forms/ui_orvo_window.h"
 #include "updater/version_checker_unility.h"
 #include "wizard/frame_center_set_page.h"
+#include "wizard/frame_engine_page.h"
+#include "wizard/frame_fbl_page.h"
 #include "wizard/frame_mounting_page.h"
 #include "wizard/frame_swashplate_page.h"
 #include "wizard/frame_tail_gyro_page.h"
@@ -22,7 +24,9 @@
 #include "wizard/kiv_form_step2.h"
 #include "wizard/kiv_form_step3.h"
 #include "wizard/kiv_form_step4.h"
+#include "wizard/kiv_form_step5.h"
 #include "wizard/kiv_form_step6.h"
+#include "wizard/kiv_form_step7.h"
 #include "wizard/kiv_form_step8.h"
 
 #include <QGraphicsScene>
@@ -173,6 +177,10 @@ private:
     void OnReadAllComplete();
     void ShowMounting();
     void ShowSwashplate();
+    void ShowEngine();
+    void ShowFlybarless();
+    void ShowFlybarlessAdvanced();
+    void OnFlybarlessComplete();
     void ShowTailGyro();
     void ShowServoType();
     void OnTailGyroRead();
@@ -231,6 +239,8 @@ private:
 
     CFrameMountingPage mountingPage_{core_, plugins_, MISSION_MOUNT, MISSION_MOUNT};
     CFrameSwashplatePage swashplatePage_{core_, plugins_, MISSION_SWASH, MISSION_SWASH};
+    CFrameFBLPage flybarlessPage_{core_, plugins_, MISSION_NONE, MISSION_NONE};
+    CFrameEnginePage enginePage_{core_, plugins_, MISSION_ENGINE, MISSION_ENGINE};
     CFrameTailGyroPage tailGyroPage_{core_, plugins_, MISSION_TAILGYRO, MISSION_TAILGYRO};
     CFrameCenterSetPage centerSetPage_{core_, plugins_, MISSION_CENTERSET, MISSION_CENTERSET};
     KivFormTxCalibration txPage_{core_, plugins_, MISSION_NONE, MISSION_NONE};
@@ -243,7 +253,9 @@ private:
     KivFormStep2 step2_{core_, plugins_, MISSION_MOUNT, MISSION_MOUNT};
     KivFormStep3 step3_{core_, plugins_, MISSION_NONE, MISSION_NONE};
     KivFormStep4 step4_{core_, plugins_, MISSION_SWASH, MISSION_SWASH};
+    KivFormStep5 step5_{core_, plugins_, MISSION_NONE, MISSION_NONE};
     KivFormStep6 step6_{core_, plugins_, MISSION_TAILGYRO, MISSION_TAILGYRO};
+    KivFormStep7 step7_{core_, plugins_, MISSION_ENGINE, MISSION_ENGINE};
     KivFormStep8 step8_{core_, plugins_, MISSION_NONE, MISSION_NONE};
 
     KivTabMenu tabMenu_;

@@ -6,9 +6,10 @@
 std::vector<CAnimationForm*> KivMainWindow::AllPages()
 {
     return {
-        &mountingPage_, &swashplatePage_, &tailGyroPage_, &centerSetPage_, &txPage_,
-        &receiverPage_, &autoPilotPage_,  &gimbalPage_,   &voltagePage_,   &step1_,
-        &step2_,        &step3_,          &step4_,        &step6_,         &step8_,
+        &mountingPage_,  &flybarlessPage_, &swashplatePage_, &tailGyroPage_,  &enginePage_,
+        &centerSetPage_, &txPage_,         &receiverPage_,   &autoPilotPage_, &gimbalPage_,
+        &voltagePage_,   &step1_,          &step2_,          &step3_,         &step4_,
+        &step5_,         &step6_,          &step7_,          &step8_,
     };
 }
 
@@ -18,10 +19,10 @@ std::vector<KivMainWindow::MenuPage> KivMainWindow::MenuPages()
     // clang-format off
     return {
         {QT_TRANSLATE_NOOP("ORVOWindow", "Mounting"), cfg.mountingIcon, true, &mountingPage_},
-        {QT_TRANSLATE_NOOP("ORVOWindow", "Flybarless"), cfg.flybarlessIcon, true, nullptr},
+        {QT_TRANSLATE_NOOP("ORVOWindow", "Flybarless"), cfg.flybarlessIcon, true, &flybarlessPage_},
         {QT_TRANSLATE_NOOP("ORVOWindow", "SwashPlate"), cfg.swashplateIcon, true, &swashplatePage_},
         {QT_TRANSLATE_NOOP("ORVOWindow", "Tail Gyro"), cfg.tailGyroIcon, true, &tailGyroPage_},
-        {QT_TRANSLATE_NOOP("ORVOWindow", "Engine"), cfg.engineIcon, cfg.hasEngine != 0, nullptr},
+        {QT_TRANSLATE_NOOP("ORVOWindow", "Engine"), cfg.engineIcon, cfg.hasEngine != 0, &enginePage_},
         {QT_TRANSLATE_NOOP("ORVOWindow", "Tx Cali"), cfg.calibrationIcon, true, TransmitterPage()},
         {QT_TRANSLATE_NOOP("ORVOWindow", "Check"), cfg.checkIcon, true, nullptr},
         {QT_TRANSLATE_NOOP("ORVOWindow", "AutoPilot"), cfg.autoPilotIcon, true, &autoPilotPage_},
@@ -36,8 +37,14 @@ std::vector<KivMainWindow::MenuPage> KivMainWindow::MenuPages()
 std::vector<KivMainWindow::WizardStep> KivMainWindow::WizardSteps()
 {
     return {
-        {&step1_, "", true},           {&step2_, "Mounting", true},  {&step3_, "Tx Cali", true},
-        {&step4_, "SwashPlate", true}, {&step6_, "Tail Gyro", true}, {&step8_, "Tx Cali", true},
+        {&step1_, "", true},
+        {&step2_, "Mounting", true},
+        {&step3_, "Tx Cali", true},
+        {&step5_, "Flybarless", true},
+        {&step4_, "SwashPlate", true},
+        {&step6_, "Tail Gyro", true},
+        {&step7_, "Engine", GlobalCfg::instance()->hasEngine != 0},
+        {&step8_, "Tx Cali", true},
     };
 }
 

@@ -19,6 +19,8 @@ KivMainWindow::Outcomes KivMainWindow::Completions()
         {MISSION_READ_ALL, [this] { OnReadAllComplete(); }},
         {MISSION_MOUNT, [this] { ShowMounting(); }},
         {MISSION_CENTERSET, [this] { ShowCenterSet(); }},
+        {MISSION_ENGINE, [this] { ShowEngine(); }},
+        {MISSION_FLYBARLESS, [this] { OnFlybarlessComplete(); }},
         {MISSION_TAILGYRO, [this] { ShowTailGyro(); }},
         {MISSION_SWASH, [this] { ShowSwashplate(); }},
         {MISSION_SERVOTYPE, [this] { ShowServoType(); }},
@@ -50,6 +52,7 @@ void KivMainWindow::OnMissionStart(kiv_app::MissionModel* model)
     if (!model)
         return;
     Enable(TransferButtons(), false);
+    enginePage_.SetButtonsEnabled(false);
     if (model->missionCode == MISSION_READ_ALL)
         Enable(SideMenu() << GV_PAGE, false);
 }
@@ -82,6 +85,7 @@ void KivMainWindow::OnMissionProgress(kiv_app::MissionModel* model)
 
 void KivMainWindow::EnableAfterMission()
 {
+    enginePage_.SetButtonsEnabled(true);
     Enable(TransferButtons(), true);
 }
 
@@ -111,6 +115,8 @@ void KivMainWindow::OnReadAllComplete()
     EnableAfterReadAll();
     ShowMounting();
     ShowSwashplate();
+    ShowFlybarless();
+    ShowEngine();
     ShowCenterSet();
     OnTailGyroRead();
     ShowReceiver();
@@ -132,6 +138,35 @@ void KivMainWindow::ShowSwashplate()
 {
     swashplatePage_.SetFromRecord(Device()->swashBlock);
     step4_.SetFromRecord(Device()->swashBlock);
+}
+
+void KivMainWindow::ShowEngine()
+{
+    const auto gain = GovernorGainRecord::read(ByteReader(Device()->governorGainBlock));
+    for (auto* page : std::initializer_list<CContentEngine*>{&enginePage_, &step7_}) {
+        page->SetFromRecord(Device()->engineBlock);
+        page->SetGovernorSlider(gain.percent);
+    }
+}
+
+void KivMainWindow::ShowFlybarless()
+{
+    flybarlessPage_.ShowAfresh(&realtimeModel_);
+    step5_.ShowAfresh(&realtimeModel_);
+    ShowFlybarlessAdvanced();
+}
+
+void KivMainWindow::ShowFlybarlessAdvanced()
+{
+    flybarlessPage_.SetAdvancedFromRecord(Device()->flybarlessBlock);
+    step5_.SetAdvancedFromRecord(Device()->flybarlessBlock);
+}
+
+void KivMainWindow::OnFlybarlessComplete()
+{
+    flybarlessPage_.KeepRequestedDefaults();
+    step5_.KeepRequestedDefaults();
+    ShowFlybarlessAdvanced();
 }
 
 void KivMainWindow::ShowTailGyro()

@@ -76,6 +76,10 @@ void KivMainWindow::ConnectRealtimeView()
     feed(&Live::SignalTransChannel, &step3_, &KivFormStep3::OnChannelUpdate);
     feed(&Live::SignalTransChannel, &step8_, &KivFormStep8::OnChannelUpdate);
     feed(&Live::SignalStickPos, &centerSetPage_, &CContentCenterSet::OnUpdate);
+    feed(&Live::SignalTransFBLKnob, &flybarlessPage_, &CContentFlybarless::OnUpdate);
+    feed(&Live::SignalTransFBLKnob, &step5_, &CContentFlybarless::OnUpdate);
+    feed(&Live::SignalEngineMAG, &enginePage_, &CContentEngine::OnUpdate);
+    feed(&Live::SignalEngineMAG, &step7_, &CContentEngine::OnUpdate);
     feed(&Live::SignalServoPlace, &swashplatePage_, &CContentSwashplate::OnUpdatePlace);
     feed(&Live::SignalServoPlace, &step4_, &CContentSwashplate::OnUpdatePlace);
     feed(&Live::SignalStatus, this, &Window::OnStatus);
