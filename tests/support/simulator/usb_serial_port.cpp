@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/epoll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <termios.h>
@@ -101,8 +102,18 @@ private:
         g_free(folder);
         for (const char* part : {"dev", "sys/devices", "sys/bus/usb", "sys/class/tty"})
             fs::create_directories(root_ / part);
+        awaitWorker();
         // Spares libudev a call to fstatfs, whose stand-in is not safe for two threads at once.
         setenv("SYSTEMD_DEVICE_VERIFY_SYSFS", "0", 1);
+    }
+
+    // umockdev's thread reads the environment as it starts, which crashes if main() is setting it
+    // just then. It answers an ioctl only once it has started. Closing would wake it again.
+    void awaitWorker() const
+    {
+        fs::create_symlink("/dev/null", root_ / "dev/tolvar-ready");
+        termios unused{};
+        ioctl(open("/dev/tolvar-ready", O_RDONLY | O_CLOEXEC), TCGETS, &unused);
     }
 
     // A queue may hold as few as ten events, so a slow monitor gets time to make room.
