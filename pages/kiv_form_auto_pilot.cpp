@@ -5,6 +5,7 @@
 #include "app/records/channel_block.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -40,7 +41,7 @@ KivFormAutoPilot::KivFormAutoPilot(kiv_module::CoreLibrary* core,
     SetFullRanges();
     for (const WholeField& gain : gains_)
         gain.box->setValue(0);
-    UpdateAutoPilot({});
+    ShowAutoPilot();
     SetupProxy();
 }
 
@@ -153,10 +154,16 @@ void KivFormAutoPilot::OnChannelUpdate(kiv_app::RealtimeModel* model)
 void KivFormAutoPilot::UpdateAutoPilot(const AUTOPILOT& record)
 {
     autopilot_ = record;
+    filled_ = true;
+    ShowAutoPilot();
+}
+
+void KivFormAutoPilot::ShowAutoPilot()
+{
     for (const WholeField& field : wholeFields_)
-        showWholePart(field.box, record.*field.member);
+        showWholePart(field.box, autopilot_.*field.member);
     for (const DecimalField& field : decimalFields_)
-        field.box->setValue(record.*field.member);
+        field.box->setValue(autopilot_.*field.member);
     MarkChanged();
 }
 
@@ -224,13 +231,14 @@ Request KivFormAutoPilot::WriteRequest(CmdClass cmdClass) const
     return Request::write(cmdClass, std::bind_front(fill, this));
 }
 
-void KivFormAutoPilot::SendAllBlocks(const std::function<Request(CmdClass)>& request)
+bool KivFormAutoPilot::SendAllBlocks(const std::function<Request(CmdClass)>& request)
 {
     std::vector requests{request(CMDCLASS_AUTOPILOT)};
     if (GlobalCfg::instance()->hasNotch)
         requests.push_back(request(CMDCLASS_NOTCHSET));
     requests.push_back(request(CMDCLASS_HFKNOB));
-    SendBatch(MISSION_AUTOPILOT_READ, requests);
+    defaultsAsked_ = false;
+    return SendBatch(MISSION_AUTOPILOT_READ, requests);
 }
 
 void KivFormAutoPilot::RequestForShown()
@@ -246,7 +254,15 @@ void KivFormAutoPilot::handleDefault()
 {
     liveGains_.releaseAll();
     logProgress(L"KivFormAutoPilot.RequestForShown:\n");
-    SendAllBlocks(Request::defaults);
+    defaultsAsked_ = SendAllBlocks(Request::defaults);
+}
+
+void KivFormAutoPilot::KeepRequestedDefaults()
+{
+    if (!std::exchange(defaultsAsked_, false))
+        return;
+    for (const WholeField& gain : gains_)
+        liveGains_.hold(gain.box);
 }
 
 void KivFormAutoPilot::WriteForShown()
@@ -254,7 +270,8 @@ void KivFormAutoPilot::WriteForShown()
     if (!IsShown())
         return;
     logProgress(L"KivFormAutoPilot.WriteForShown:\n");
-    SendAllBlocks([this](CmdClass cmdClass) { return WriteRequest(cmdClass); });
+    if (SendAllBlocks([this](CmdClass cmdClass) { return WriteRequest(cmdClass); }))
+        liveGains_.releaseAll();
 }
 
 void KivFormAutoPilot::WriteJIT(int index)

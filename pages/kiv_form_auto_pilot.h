@@ -25,6 +25,12 @@ public:
     void UpdateAutoPilot(const AUTOPILOT& record);
     void UpdateNotchSet(const NOTCHSET& record);
 
+    // Until the controller's values have come the page shows only its minimums.
+    bool IsFilled() const { return filled_; }
+    bool HasGains() const { return hfKnob_.gain != HFKNOB().gain; }
+    // Default gains stay until the next write or read; the poll would replace them at once.
+    void KeepRequestedDefaults();
+
     void FillAutoPilot(CommandRecord* record) const;
     void FillNotchSet(CommandRecord* record) const;
     void FillHfKnob(CommandRecord* record) const;
@@ -68,7 +74,8 @@ private:
     void AddFullFormWidgets();
     void ConnectFields();
     void SetRanges(bool online);
-    void SendAllBlocks(const std::function<Request(CmdClass)>& request);
+    void ShowAutoPilot();
+    bool SendAllBlocks(const std::function<Request(CmdClass)>& request);
     NOTCHSET ShownNotchSet() const;
 
     const bool reduced_;
@@ -82,6 +89,8 @@ private:
     std::vector<WholeField> wholeFields_;
     std::vector<DecimalField> decimalFields_;
     LiveFields liveGains_;
+    bool defaultsAsked_ = false;
+    bool filled_ = false;
 
     // As the controller last reported them.
     AUTOPILOT autopilot_;

@@ -54,6 +54,7 @@ void KivFormGimbal::FillPayload(CommandRecord* record)
 void KivFormGimbal::OnUpdate(const GIMBAL& gimbal)
 {
     stored_ = gimbal;
+    filled_ = true;
     form_.PitchCmdSpeed->setValue(gimbal.pitchSpeed);
     pitch_.show(gimbal.pitch);
     roll_.show(gimbal.roll);

@@ -145,6 +145,9 @@ TEST_F(AutoPilotPage, ShowsDefaultsAndLeavesTheirWritingToThePilot)
     EXPECT_THAT(sentBesidesPolls(), ElementsAre(sim::kReadAutopilot, sim::kReadNotch));
     EXPECT_EQ(std::ranges::count_if(controller.requests(), &sim::Request::wantsDefaults), 3);
     EXPECT_EQ(value("SB_PitchQ"), 100);
+    // The mark shows that a poll has brought the controller's own gain since.
+    ASSERT_TRUE(waitUntil([this] { return marked("Pitch_Gain"); }));
+    EXPECT_EQ(value("Pitch_Gain"), 100);
 
     controller.clearRequests();
     click("DPB_WRITE");
@@ -155,6 +158,8 @@ TEST_F(AutoPilotPage, ShowsDefaultsAndLeavesTheirWritingToThePilot)
     sim::Bytes expected = sim::factoryBlock(Block::Autopilot);
     expected[92] = 0x09;
     EXPECT_EQ(controller.block(Block::Autopilot), expected);
+    EXPECT_EQ(sim::slice(controller.block(Block::HfKnob), 2, 12), pack(100, 100, 100));
+    reportLive(0x8000, 200, 210, 220);
 }
 
 TEST_F(AutoPilotPage, LeavesTheFiltersOutWhenTheyAreSwitchedOff)

@@ -73,6 +73,7 @@ public:
     // window_parameters.cpp
     void OnRequestAll();
     void OnWriteAll();
+    void DisableAllKnob();
     void OnWriteCurrentPage();
     void OnReadCurrentPage();
 

@@ -23,6 +23,7 @@ void KivMainWindow::BuildToolMenus()
     AttachMenu(TB_TOOL, {
         {nullptr, nullptr, true},
         {QT_TRANSLATE_NOOP("ORVOWindow", "Read Flight-Log"), &Window::OnReadFlightLog, cfg.hasFlightLog != 0},
+        {QT_TRANSLATE_NOOP("ORVOWindow", "Disabled All Knob"), &Window::DisableAllKnob, cfg.hasDisableKnobs != 0},
         {QT_TRANSLATE_NOOP("ORVOWindow", "Reset to factory default"), &Window::OnMenuItemResetALL, cfg.hasFactoryReset != 0},
         {QT_TRANSLATE_NOOP("ORVOWindow", "Check For Updates..."), &Window::OnCheckForUpdates, true},
     });

@@ -86,12 +86,30 @@ void KivMainWindow::OnWriteAll()
          enginePage_.IsFilled()},
         {flybarlessPage_.PayloadRequest(CMDCLASS_FBLKNOB).orLog(L"CMDCLASS_FBLKNOB"),
          flybarlessPage_.IsFilled()},
-        {autoPilotPage_.WriteRequest(CMDCLASS_AUTOPILOT).orLog(L"CMDCLASS_AUTOPILOT")},
-        {autoPilotPage_.WriteRequest(CMDCLASS_NOTCHSET).orLog(L"CMDCLASS_NOTCHSET"), cfg.hasNotch},
+        {autoPilotPage_.WriteRequest(CMDCLASS_AUTOPILOT).orLog(L"CMDCLASS_AUTOPILOT"),
+         autoPilotPage_.IsFilled()},
+        {autoPilotPage_.WriteRequest(CMDCLASS_NOTCHSET).orLog(L"CMDCLASS_NOTCHSET"),
+         cfg.hasNotch && autoPilotPage_.IsFilled()},
         {centerSetPage_.PayloadRequest(CMDCLASS_CENTERSET).orLog(L"CMDCLASS_CENTERSET")},
-        {gimbalPage_.PayloadRequest(CMDCLASS_GIMBAL).orLog(L"CMDCLASS_GIMBAL"), cfg.hasGimbal},
+        {gimbalPage_.PayloadRequest(CMDCLASS_GIMBAL).orLog(L"CMDCLASS_GIMBAL"),
+         cfg.hasGimbal && gimbalPage_.IsFilled()},
     });
     link_.sendBatch(MISSION_WRITE_ALL, requests);
+}
+
+// Both blocks hold gains too, so a page that has not got its own yet is left out.
+void KivMainWindow::DisableAllKnob()
+{
+    if (!GlobalCfg::instance()->hasDisableKnobs)
+        return;
+    flybarlessPage_.ResetKnobChannels();
+    autoPilotPage_.ResetKnobSelection();
+    const auto requests = Wanted<Request>({
+        {flybarlessPage_.PayloadRequest(CMDCLASS_FBLKNOB).orLog(L"Acquire CMDCLASS_HFKNOB\n"),
+         flybarlessPage_.IsFilled()},
+        {autoPilotPage_.WriteRequest(CMDCLASS_HFKNOB), autoPilotPage_.HasGains()},
+    });
+    link_.sendBatch(MISSION_DISABLE_KNOBS, requests);
 }
 
 void KivMainWindow::OnWriteCurrentPage()

@@ -212,6 +212,7 @@ void KivMainWindow::ShowGpsLite()
 
 void KivMainWindow::ShowAutoPilot()
 {
+    autoPilotPage_.KeepRequestedDefaults();
     autoPilotPage_.UpdateAutoPilot(AUTOPILOT::read(ByteReader(Device()->autopilotBlock)));
     autoPilotPage_.UpdateNotchSet(NOTCHSET::read(ByteReader(Device()->notchBlock)));
 }
