@@ -4,9 +4,11 @@
 #include "app/views.h"
 #include "online/kiv_newsletter.h"
 #include "pages/kiv_form_auto_pilot.h"
+#include "pages/kiv_form_check.h"
 #include "pages/kiv_form_gimbal.h"
 #include "pages/kiv_form_tx_calibration.h"
 #include "pages/kiv_form_tx_calibration_v4.h"
+#include "pages/kiv_form_version_info.h"
 #include "pages/kiv_form_voltage.h"
 #include "ui/framework/kiv_changed_monitor.h"
 #include "ui/framework/kiv_page_manager.h"
@@ -28,6 +30,7 @@
 #include "wizard/kiv_form_step6.h"
 #include "wizard/kiv_form_step7.h"
 #include "wizard/kiv_form_step8.h"
+#include "wizard/kiv_form_step9.h"
 
 #include <QGraphicsScene>
 #include <QMessageBox>
@@ -68,6 +71,8 @@ public:
     void OnMenuPopup();
     void OnMenuItemResetALL();
     void OnReadFlightLog();
+    void OnVersion();
+    void OnShowErrorCode();
     void SlotQuib();
 
     // window_parameters.cpp
@@ -189,6 +194,9 @@ private:
     void ShowReceiver();
     void OnReceiverComplete();
     void ShowGpsLite();
+    void ShowVersions();
+    void OnVoltageTestAccepted();
+    void ShowReversedChannels();
     void ShowAutoPilot();
     void OnAutoPilotComplete();
     void ShowGimbal();
@@ -247,6 +255,7 @@ private:
     KivFormTxCalibration txPage_{core_, plugins_, MISSION_NONE, MISSION_NONE};
     KivFormTxCalibrationV4 receiverPage_{core_, plugins_, MISSION_NONE, MISSION_NONE};
     KivFormAutoPilot autoPilotPage_{core_, plugins_, MISSION_NONE, MISSION_NONE};
+    KivFormCheck checkPage_{core_, plugins_};
     KivFormGimbal gimbalPage_{core_, plugins_, MISSION_GIMBAL, MISSION_GIMBAL};
     KivFormVoltage voltagePage_{core_, plugins_, MISSION_VOLTAGE, MISSION_VOLTAGE};
 
@@ -258,6 +267,9 @@ private:
     KivFormStep6 step6_{core_, plugins_, MISSION_TAILGYRO, MISSION_TAILGYRO};
     KivFormStep7 step7_{core_, plugins_, MISSION_ENGINE, MISSION_ENGINE};
     KivFormStep8 step8_{core_, plugins_, MISSION_NONE, MISSION_NONE};
+    KivFormStep9 step9_{core_, plugins_, MISSION_NONE, MISSION_NONE};
+
+    KivFormVersionInfo versionDialog_;
 
     KivTabMenu tabMenu_;
     KivPageManager pageManager_;

@@ -1,4 +1,5 @@
 #include "app/global_cfg.h"
+#include "pages/kiv_form_error_code.h"
 #include "ui/window/kiv_main_window.h"
 
 #include <QLibraryInfo>
@@ -28,6 +29,8 @@ void KivMainWindow::BuildToolMenus()
         {QT_TRANSLATE_NOOP("ORVOWindow", "Check For Updates..."), &Window::OnCheckForUpdates, true},
     });
     AttachMenu(DTB_ABOUT, {
+        {QT_TRANSLATE_NOOP("ORVOWindow", "Info"), &Window::OnVersion, true},
+        {QT_TRANSLATE_NOOP("ORVOWindow", "Error Code"), &Window::OnShowErrorCode, true},
     });
     AttachMenu(DTB_QUIB, {
         {QT_TRANSLATE_NOOP("ORVOWindow", "Change to VIDAR"), &Window::SlotQuib, true},
@@ -65,6 +68,18 @@ void KivMainWindow::OnMenuItemResetALL()
 void KivMainWindow::OnReadFlightLog()
 {
     link_.send(MISSION_FLIGHTLOG, Request::read(CMDCLASS_FLIGHTLOG));
+}
+
+// The answers reach the dialog while it is open.
+void KivMainWindow::OnVersion()
+{
+    ReadClasses(MISSION_VERSION, {CMDCLASS_VERSION, CMDCLASS_DEVICEINFO});
+    versionDialog_.exec();
+}
+
+void KivMainWindow::OnShowErrorCode()
+{
+    KivFormErrorCode().exec();
 }
 
 void KivMainWindow::SlotQuib()
@@ -129,6 +144,7 @@ void KivMainWindow::Retranslate()
         ShowStatusTexts();
 
     retranslateMenus();
+    versionDialog_.retranslate();
     for (CAnimationForm* page : AllPages())
         page->retranslate();
 }

@@ -9,7 +9,8 @@ std::vector<CAnimationForm*> KivMainWindow::AllPages()
         &mountingPage_,  &flybarlessPage_, &swashplatePage_, &tailGyroPage_,  &enginePage_,
         &centerSetPage_, &txPage_,         &receiverPage_,   &autoPilotPage_, &gimbalPage_,
         &voltagePage_,   &step1_,          &step2_,          &step3_,         &step4_,
-        &step5_,         &step6_,          &step7_,          &step8_,
+        &step5_,         &step6_,          &step7_,          &step8_,         &step9_,
+        &checkPage_,
     };
 }
 
@@ -24,7 +25,7 @@ std::vector<KivMainWindow::MenuPage> KivMainWindow::MenuPages()
         {QT_TRANSLATE_NOOP("ORVOWindow", "Tail Gyro"), cfg.tailGyroIcon, true, &tailGyroPage_},
         {QT_TRANSLATE_NOOP("ORVOWindow", "Engine"), cfg.engineIcon, cfg.hasEngine != 0, &enginePage_},
         {QT_TRANSLATE_NOOP("ORVOWindow", "Tx Cali"), cfg.calibrationIcon, true, TransmitterPage()},
-        {QT_TRANSLATE_NOOP("ORVOWindow", "Check"), cfg.checkIcon, true, nullptr},
+        {QT_TRANSLATE_NOOP("ORVOWindow", "Check"), cfg.checkIcon, true, &checkPage_},
         {QT_TRANSLATE_NOOP("ORVOWindow", "AutoPilot"), cfg.autoPilotIcon, true, &autoPilotPage_},
         {QT_TRANSLATE_NOOP("ORVOWindow", "Center Pos."), cfg.centerSetIcon, cfg.hasCenterPos != 0, &centerSetPage_},
         {QT_TRANSLATE_NOOP("ORVOWindow", "Voltage"), cfg.voltageIcon, cfg.hasVoltage != 0, &voltagePage_},
@@ -45,6 +46,7 @@ std::vector<KivMainWindow::WizardStep> KivMainWindow::WizardSteps()
         {&step6_, "Tail Gyro", true},
         {&step7_, "Engine", GlobalCfg::instance()->hasEngine != 0},
         {&step8_, "Tx Cali", true},
+        {&step9_, "Check", true},
     };
 }
 

@@ -28,6 +28,11 @@ KivMainWindow::Outcomes KivMainWindow::Completions()
         {MISSION_AUTOPILOT_READ, [this] { ShowAutoPilot(); }},
         {MISSION_AUTOPILOT, [this] { OnAutoPilotComplete(); }},
         {MISSION_AUTOPILOT_CHANNELS, [this] { autoPilotPage_.OnUpdate(&realtimeModel_); }},
+        {MISSION_CHANNEL_REVERSE,
+         [this] { link_.send(MISSION_CHANNELDATA, Request::read(CMDCLASS_CHANNELDATA)); }},
+        {MISSION_VOLTAGE_START, [this] { OnVoltageTestAccepted(); }},
+        {MISSION_CHANNELDATA, [this] { ShowReversedChannels(); }},
+        {MISSION_VERSION, [this] { ShowVersions(); }},
         {MISSION_GIMBAL, [this] { ShowGimbal(); }},
         {MISSION_VOLTAGE, [this] { ShowVoltage(); }},
         {MISSION_RECEIVER, [this] { OnReceiverComplete(); }},
@@ -125,7 +130,7 @@ void KivMainWindow::OnReadAllComplete()
     autoPilotPage_.OnUpdate(&realtimeModel_);
     ShowAutoPilot();
     ShowVoltage();
-    ShowGpsLite();
+    ShowVersions();
 }
 
 void KivMainWindow::ShowMounting()
@@ -208,6 +213,25 @@ void KivMainWindow::ShowGpsLite()
 {
     if (GlobalCfg::instance()->hasGpsLite)
         lGPSLite->setText(Device()->variantText.mid(1, 1) == "1" ? "GPS-LITE" : "");
+}
+
+void KivMainWindow::ShowVersions()
+{
+    versionDialog_.ShowFirmwareVersion(Device());
+    versionDialog_.ShowDeviceVersion(&realtimeModel_);
+    ShowGpsLite();
+}
+
+void KivMainWindow::OnVoltageTestAccepted()
+{
+    checkPage_.StartVoltageCheck();
+    step9_.StartVoltageCheck();
+}
+
+void KivMainWindow::ShowReversedChannels()
+{
+    checkPage_.UpdateReverseButtons(realtimeModel_.channelBlock);
+    step9_.UpdateReverseButtons(realtimeModel_.channelBlock);
 }
 
 void KivMainWindow::ShowAutoPilot()

@@ -12,6 +12,7 @@ void KivMainWindow::ConnectControls()
         {TB_ENGLISH, &Window::OnLanguageItemEnglish},
         {DPB_WIZARD, &Window::SlotWizard},
         {MinBTN, &Window::showMinimized},
+        {Errors, &Window::OnShowErrorCode},
         {TB_TOOL, &Window::OnMenuPopup},
         {DTB_ABOUT, &Window::OnMenuPopup},
         {DTB_QUIB, &Window::OnMenuPopup},
@@ -82,6 +83,12 @@ void KivMainWindow::ConnectRealtimeView()
     feed(&Live::SignalEngineMAG, &step7_, &CContentEngine::OnUpdate);
     feed(&Live::SignalServoPlace, &swashplatePage_, &CContentSwashplate::OnUpdatePlace);
     feed(&Live::SignalServoPlace, &step4_, &CContentSwashplate::OnUpdatePlace);
+    for (auto* check : std::initializer_list<CContentSystemCheck*>{&checkPage_, &step9_}) {
+        feed(&Live::SignalCurrentVoltage, check, &CContentSystemCheck::OnUpdate);
+        feed(&Live::SignalIMUFinished, check, &CContentSystemCheck::OnIMUViewUpdate);
+        feed(&Live::SignalFeedback, check, &CContentSystemCheck::OnFeedback);
+        feed(&Live::SignalStatus, check, &CContentSystemCheck::OnStatus);
+    }
     feed(&Live::SignalStatus, this, &Window::OnStatus);
     feed(&Live::SignalDeviceActivated, this, &Window::OnDeviceActivated);
     feed(&Live::SignalHighFreq, &autoPilotPage_, &KivFormAutoPilot::OnUpdate);

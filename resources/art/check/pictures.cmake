@@ -1,0 +1,8 @@
+tolvar_picture(updown_check.png up_down.svg)
+tolvar_picture(updown_check_focus.png up_down.svg axis_moving)
+tolvar_picture(frontback_check.png front_back.svg)
+tolvar_picture(frontback_check_focus.png front_back.svg axis_moving)
+tolvar_picture(Leftright_check.png left_right.svg)
+tolvar_picture(Leftright_check_focus.png left_right.svg axis_moving)
+tolvar_picture(rudder_check.png rudder.svg)
+tolvar_picture(rudder_check_foucs.png rudder.svg axis_moving)
