@@ -16,6 +16,10 @@ int main(int argc, char** argv)
     const QApplication application(argc, argv);
     std::setlocale(LC_ALL, "");
     applyTheme();
+    // The desktop tells the program's windows by these, whichever name it was started under.
+    QApplication::setApplicationName("Tolvar");
+    QApplication::setDesktopFileName("tolvar");
+    QApplication::setWindowIcon(QIcon(":/png/Resources/icon.png"));
 
     GlobalCfg configuration;
     StringResource texts;

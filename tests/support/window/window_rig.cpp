@@ -40,6 +40,18 @@ QPoint clickPoint(const QWidget* widget)
     return {hasIndicator ? 6 : widget->width() / 2, widget->height() / 2};
 }
 
+// A page's widget gets its mouse events through the view that shows it.
+std::pair<QWidget*, QPoint> clickTarget(QWidget* widget)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QGraphicsProxyWidget* proxy = widget->window()->graphicsProxyWidget();
+    if (!proxy)
+        return {widget, clickPoint(widget)};
+    const QGraphicsView* view = proxy->scene()->views().front();
+    const QPointF inScene = proxy->mapToScene(widget->mapTo(widget->window(), clickPoint(widget)));
+    return {view->viewport(), view->mapFromScene(inScene)};
+}
+
 } // namespace
 
 WindowRig::WindowRig()
@@ -166,11 +178,16 @@ void WindowRig::waitForPage(const QString& formName)
     settle();
 }
 
-void WindowRig::openPage(const QString& menuEntry)
+QAbstractButton* WindowRig::menuButton(const QString& menuEntry) const
 {
     const QList<CAnimationForm*> entries = formsIn("GV_MENU");
     const auto entry = std::ranges::find(entries, menuEntry, &QObject::objectName);
     require(entry != entries.end(), "finding the menu entry " + menuEntry);
+    return child<QAbstractButton>((*entry)->Widget(), "DPB_BUTTON");
+}
+
+void WindowRig::openPage(const QString& menuEntry)
+{
     settle();
     require(find("GV_MENU")->isEnabled(), "using the side menu");
 
@@ -179,7 +196,7 @@ void WindowRig::openPage(const QString& menuEntry)
     for (CAnimationForm* form : formsIn("GV_PAGE"))
         QObject::connect(form, &CAnimationForm::signalEntry, &listener,
                          [&entered, form] { entered = form; });
-    child<QAbstractButton>((*entry)->Widget(), "DPB_BUTTON")->click();
+    menuButton(menuEntry)->click();
     require(entered, "opening " + menuEntry);
     waitForPage(entered->Widget()->objectName());
 }
@@ -213,15 +230,14 @@ bool WindowRig::marked(const QString& name) const
 
 void WindowRig::click(QWidget* widget)
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const QGraphicsProxyWidget* proxy = widget->window()->graphicsProxyWidget();
-    if (!proxy) {
-        QTest::mouseClick(widget, Qt::LeftButton, {}, clickPoint(widget));
-        return;
-    }
-    const QGraphicsView* view = proxy->scene()->views().front();
-    const QPointF inScene = proxy->mapToScene(widget->mapTo(widget->window(), clickPoint(widget)));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(inScene));
+    const auto [target, point] = clickTarget(widget);
+    QTest::mouseClick(target, Qt::LeftButton, {}, point);
+}
+
+QPoint WindowRig::placeInWindow(QWidget* widget) const
+{
+    const auto [target, point] = clickTarget(widget);
+    return target->mapTo(window(), point);
 }
 
 void WindowRig::type(const QString& name, const QString& text)

@@ -48,6 +48,7 @@ public:
     CAnimationForm* shownPage() const;
     QString shownPageName() const;
     void waitForPage(const QString& formName);
+    QAbstractButton* menuButton(const QString& menuEntry) const;
     // Clicks the side menu's entry and waits for its page.
     void openPage(const QString& menuEntry);
     // Starts the wizard, unless it runs, and goes on with NEXT up to this step.
@@ -69,6 +70,8 @@ public:
     // With the mouse, so a control that is disabled, hidden or covered does not react.
     void click(QWidget* widget);
     void click(const QString& name) { click(find(name)); }
+    // Where such a click lands.
+    QPoint placeInWindow(QWidget* widget) const;
     // Replaces a spin box's text, without and with Return.
     void type(const QString& name, const QString& text);
     void enter(const QString& name, const QString& text);
