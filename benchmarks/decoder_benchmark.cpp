@@ -68,7 +68,7 @@ unsigned bareCrc(Bytes stream)
     return crc;
 }
 
-// The two take turns, so that a busy machine slows both alike. The aim is 0.7 or more.
+// The two take turns, so that a busy machine slows both alike.
 void againstBareCrc(benchmark::State& state)
 {
     const Stream stream = traffic();
@@ -86,9 +86,10 @@ void againstBareCrc(benchmark::State& state)
     const auto bytes = static_cast<double>(state.iterations() * stream.size());
     state.counters["decoder_bytes_per_second"] = bytes * CLOCKS_PER_SEC / decoderTime;
     state.counters["speed_against_crc"] = crcTime / decoderTime;
+    state.SetLabel("target: speed_against_crc 0.7 or more");
 }
 
-// The fitted growth should be N. Small random inputs would flatter it: the processor learns them.
+// Small random inputs would flatter it: the processor learns them.
 void garbage(benchmark::State& state, Stream (*make)(std::size_t))
 {
     const Stream stream = make(state.range());
@@ -96,6 +97,7 @@ void garbage(benchmark::State& state, Stream (*make)(std::size_t))
         benchmark::DoNotOptimize(decode(stream));
     state.SetBytesProcessed(state.iterations() * state.range());
     state.SetComplexityN(state.range());
+    state.SetLabel("target: BigO is N");
 }
 
 BENCHMARK(againstBareCrc)->MinTime(2);

@@ -1,20 +1,14 @@
 // How long a command takes to reach the wire, and what core adds to a long transfer.
 
+#include "benchmarks/latencies.h"
 #include "common/core_api.h"
 #include "common/plugin_registry.h"
 #include "platform/event.h"
 #include "tests/support/simulator/controller.h"
 
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-
 #include <unistd.h>
 
 namespace {
-
-using Milliseconds = std::chrono::duration<double, std::milli>;
-using Seconds = std::chrono::duration<double>;
 
 constexpr int kBlocks = 1000;
 
@@ -78,21 +72,18 @@ void commandToWire(benchmark::State& state)
 {
     Bench bench;
     bench.connect();
-    std::vector<double> latencies;
+    Latencies latencies;
     for ([[maybe_unused]] auto _ : state) {
         const CommandRecord record = bench.sealed(CMDCLASS_MOUNT);
         bench.controller.clearRequests();
         const auto start = sim::Clock::now();
         CoreAloneMission(1, &record);
         await(outcome);
-        const auto latency = bench.controller.requests(sim::kWriteMount).at(0).received - start;
-        latencies.push_back(Milliseconds(latency).count());
-        state.SetIterationTime(Seconds(latency).count());
+        latencies.add(state, bench.controller.requests(sim::kWriteMount).at(0).received - start);
         await(heartbeat);
     }
-    std::ranges::sort(latencies);
-    state.counters["median_ms"] = latencies[latencies.size() / 2];
-    state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
+    latencies.report(state);
+    state.SetLabel("target: p99_ms 5 or less");
 }
 BENCHMARK(commandToWire)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -147,6 +138,7 @@ void thousandBlocks(benchmark::State& state)
     }
     state.counters["bare_ms"] = {Milliseconds(bare).count(), benchmark::Counter::kAvgIterations};
     state.counters["ratio"] = throughCore / bare;
+    state.SetLabel("target: ratio 1.25 or less");
 }
 BENCHMARK(thousandBlocks)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -29,8 +29,7 @@ void ExecutableRig::start(const QString& file)
 {
     program = launch(file);
     waitForWindow(*program, "NORMAL");
-    // The centre set is the last of the parameters to be read.
-    if (!controller.waitFor(sim::kReadCenterSet) ||
+    if (!controller.waitFor(kLastRead) ||
         !waitUntil([this] { return !windowOf(*program, "SPLASH"); }))
         throw std::runtime_error("the program did not get past its splash");
     window = waitForWindow(*program, "NORMAL");

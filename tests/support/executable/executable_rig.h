@@ -14,6 +14,8 @@ class ExecutableRig {
 public:
     using TopLevel = VirtualDisplay::TopLevel;
 
+    // Ends the reading of all parameters.
+    static constexpr sim::Command kLastRead = sim::kReadCenterSet;
     // Those that are in view at first.
     static constexpr const char* kMenuEntries[]{"Mounting",  "Flybarless", "SwashPlate",
                                                 "Tail Gyro", "Engine",     "Tx Cali"};
