@@ -40,6 +40,8 @@ function(tolvar_library target)
         add_library(${target} STATIC ${sources})
     endif()
     set_target_properties(${target} PROPERTIES AUTOMOC ${ARG_MOC})
+    # Otherwise moc overlooks a header that is new to an existing build.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     target_link_libraries(${target} PUBLIC ${ARG_LINK})
     tolvar_add_forms(${target})
 endfunction()
