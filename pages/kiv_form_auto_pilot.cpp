@@ -146,6 +146,13 @@ void KivFormAutoPilot::OnUpdate(kiv_app::RealtimeModel* model)
     MarkChanged();
 }
 
+void KivFormAutoPilot::ShowAfresh(kiv_app::RealtimeModel* model)
+{
+    defaultsAsked_ = false;
+    liveGains_.releaseAll();
+    OnUpdate(model);
+}
+
 void KivFormAutoPilot::OnChannelUpdate(kiv_app::RealtimeModel* model)
 {
     modeByte_ = RemoteMode::read(ByteReader(model->channelBlock)).bits;

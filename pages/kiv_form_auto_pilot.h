@@ -30,6 +30,8 @@ public:
     bool HasGains() const { return hfKnob_.gain != HFKNOB().gain; }
     // Default gains stay until the next write or read; the poll would replace them at once.
     void KeepRequestedDefaults();
+    // Drops the gains that were typed or asked for but not written.
+    void ShowAfresh(kiv_app::RealtimeModel* model);
 
     void FillAutoPilot(CommandRecord* record) const;
     void FillNotchSet(CommandRecord* record) const;

@@ -128,6 +128,15 @@ TEST_F(AutoPilotPage, FollowsLiveGainsExceptTheOneBeingTyped)
     EXPECT_EQ(find<QComboBox>("CB_HighFreqLR")->currentText(), "X2");
 }
 
+TEST_F(AutoPilotPage, ReadingEverythingDropsAGainThatWasOnlyTyped)
+{
+    open();
+    type("Pitch_Gain", "120");
+    chooseMenuItem("Reset to factory default");
+    settle();
+    EXPECT_EQ(value("Pitch_Gain"), 100);
+}
+
 TEST_F(AutoPilotPage, WritesAKnobChannelOnlyWhenItIsNew)
 {
     open();

@@ -127,7 +127,7 @@ void KivMainWindow::OnReadAllComplete()
     ShowReceiver();
     CheckUpdatesOnce();
     ShowGimbal();
-    autoPilotPage_.OnUpdate(&realtimeModel_);
+    autoPilotPage_.ShowAfresh(&realtimeModel_);
     ShowAutoPilot();
     ShowVoltage();
     ShowVersions();
