@@ -17,7 +17,7 @@ GlobalCfg::GlobalCfg()
       linksUrl(urlUnder(TOLVAR_WEB_SERVER, "links/sorvek.php")),
       upgradeUrl(urlUnder(TOLVAR_UPDATE_SERVER, "SorvekUpgrade/")),
       upgradeGetUrl(urlUnder(TOLVAR_UPDATE_SERVER, "SorvekUpgrade/Get/")),
-      mirrorUrl(urlUnder(TOLVAR_DOWNLOAD_MIRROR, ""))
+      webUrl(urlUnder(TOLVAR_WEB_SERVER, "")), mirrorUrl(urlUnder(TOLVAR_DOWNLOAD_MIRROR, ""))
 {
     setMountingImages();
 }

@@ -72,7 +72,8 @@ public:
     QString linksUrl;
     QString upgradeUrl;
     QString upgradeGetUrl;
-    // The base of the second place to download firmware from. It ends with a slash.
+    // The bases of the two places to download firmware from. Each ends with a slash.
+    QString webUrl;
     QString mirrorUrl;
 
     QString translationFile = ":/png/Resources/tolvar_zh.qm";

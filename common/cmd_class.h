@@ -3,6 +3,8 @@
 // Names a controller family, and with it the plug-in that speaks to it.
 using ProductId = int;
 inline constexpr ProductId kProductId = 1002;
+// Its boot loader alone answers the ping; its firmware answers a break.
+inline constexpr ProductId kEarlierProductId = 1001;
 
 // A kind of request. Its replies are reported as frames of the same number.
 enum CmdClass : int {

@@ -10,7 +10,9 @@ const Command* CommandPoster::SendAll() const
     const auto total = static_cast<std::uint16_t>(commands_.size());
     std::uint16_t done = 0;
     for (const Command& command : commands_) {
-        if (!Deliver(command))
+        const bool sameReplyNext =
+            done + 1 < total && commands_[done + 1].replyId == command.replyId;
+        if (!Deliver(command, sameReplyNext))
             return &command;
         callback_(COREMSG_MISSION_PROGRESS, missionCode_, packHalves(++done, total));
     }
@@ -18,14 +20,19 @@ const Command* CommandPoster::SendAll() const
 }
 
 // Here the retries come on top of the first attempt; for a single command they include it.
-bool CommandPoster::Deliver(const Command& command) const
+bool CommandPoster::Deliver(const Command& command, bool sameReplyNext) const
 {
-    for (int retry = 1; !link_.SendAndWait(command); ++retry) {
+    int retry = 1;
+    for (; !link_.SendAndWait(command); ++retry) {
         if (retry > command.retries || link_.IsCancelled())
             return false;
         logRetry(command, retry);
         link_.Rest(command.interval);
     }
+    // A command that was sent twice may be answered twice. The second answer gets its time to pass,
+    // or it would be taken for the next block's, and that block could be lost unnoticed.
+    if (retry > 1 && sameReplyNext)
+        link_.Rest(command.timeout);
     return true;
 }
 

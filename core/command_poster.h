@@ -17,7 +17,7 @@ public:
     const Command* SendAll() const;
 
 private:
-    bool Deliver(const Command& command) const;
+    bool Deliver(const Command& command, bool sameReplyNext) const;
 
     const int missionCode_;
     AbstractSender& link_;

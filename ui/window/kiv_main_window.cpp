@@ -4,6 +4,8 @@
 #include "app/global_cfg.h"
 #include "ui/window/placement.h"
 
+#include <QCloseEvent>
+
 KivMainWindow::KivMainWindow(kiv_app::ModelRegistry* models, kiv_module::CoreLibrary* core,
                              kiv_module::PluginRegistry* plugins)
     : models_(models), core_(core), plugins_(plugins), settings_(GlobalCfg::instance()->productKey)
@@ -16,6 +18,8 @@ KivMainWindow::KivMainWindow(kiv_app::ModelRegistry* models, kiv_module::CoreLib
     BuildSideMenu();
     RegisterPages();
     ConnectViews();
+    ConnectBackup();
+    ConnectFirmware();
     ApplyStyle();
     retranslateMenus();
     centreOnScreen(this);
@@ -68,6 +72,9 @@ void KivMainWindow::showEvent(QShowEvent* event)
 
 void KivMainWindow::closeEvent(QCloseEvent* event)
 {
+    // Half an image would leave the controller without firmware.
+    if (flash_)
+        return event->ignore();
     QFrame::closeEvent(event);
     OnAppClose();
 }
@@ -92,7 +99,7 @@ void KivMainWindow::OnSplashClosed()
 
 void KivMainWindow::ShowFirstPage()
 {
-    if (tabMenu_.CurrentMenuPage() != KivTabMenu::kNone)
+    if (firmwarePageOpen_ || tabMenu_.CurrentMenuPage() != KivTabMenu::kNone)
         return;
     tabMenu_.ButtonByName("Mounting")->click();
     // Selecting the first step brings the top of the menu into view; the highlight is not wanted.
@@ -125,6 +132,7 @@ void KivMainWindow::LeaveWizard()
 
 void KivMainWindow::OnUpgradeExit()
 {
+    firmwarePageOpen_ = false;
     Enable(ParameterControls() + TitleControls(), true);
     ShowFirstPage();
     CheckFirmwareVersion();

@@ -2,6 +2,8 @@
 
 #include "app/app_settings.h"
 #include "app/views.h"
+#include "online/internal_function_dialog.h"
+#include "online/kiv_form_firmware_update.h"
 #include "online/kiv_newsletter.h"
 #include "pages/kiv_form_auto_pilot.h"
 #include "pages/kiv_form_check.h"
@@ -15,6 +17,7 @@
 #include "ui/framework/kiv_tab_menu.h"
 #include "ui/framework/kiv_wizard.h"
 #include "ui/window/forms/ui_orvo_window.h"
+#include "ui/window/progress_dialogs.h"
 #include "updater/version_checker_unility.h"
 #include "wizard/frame_center_set_page.h"
 #include "wizard/frame_engine_page.h"
@@ -32,6 +35,7 @@
 #include "wizard/kiv_form_step8.h"
 #include "wizard/kiv_form_step9.h"
 
+#include <QFileDialog>
 #include <QGraphicsScene>
 #include <QMessageBox>
 #include <QTimer>
@@ -93,6 +97,16 @@ public:
     void OnDeviceActivated();
     void OnErrorCodeAnimation();
 
+    // window_backup.cpp
+    void OnToolExport();
+    void OnToolImport();
+    void OnEppromModelUpdate(kiv_app::EppromModel* model);
+
+    // window_firmware.cpp
+    void OnUpgradeOnline();
+    void OnInternal();
+    void OnFirmwareUpgrade(bool local, QIODevice& image);
+
     // window_newsletter.cpp
     void OnNewsletterVersion(uint version);
     void OnNewsletterContext(const QByteArray& content);
@@ -130,6 +144,11 @@ private:
         const char* text;
         void (KivMainWindow::*slot)();
         bool offered;
+    };
+    // A firmware transfer under way.
+    struct Flash {
+        bool amongBlocks;
+        bool interrupted;
     };
     using Widgets = QList<QWidget*>;
     using Outcomes = std::map<int, std::function<void()>>;
@@ -220,6 +239,26 @@ private:
     void CheckFirmwareVersion(unsigned char major, unsigned char minor, unsigned char build);
     void CheckFirmwareVersion();
 
+    // window_backup.cpp
+    void ConnectBackup();
+    QString AskForConfigFile(QFileDialog::AcceptMode mode);
+    bool RunBehindDialog(QDialog& progress, MissionCode mission,
+                         const std::vector<Request>& requests);
+    void OnExportComplete();
+    void OnExportBreak();
+    void OnImportComplete();
+    void OnImportBreak();
+
+    // window_firmware.cpp
+    void ConnectFirmware();
+    bool Upgrading() const;
+    void EnableBehindLocalUpgrade(bool enabled);
+    void OnFirmwareProgress(kiv_app::MissionModel* model);
+    void OnLinkLost();
+    void EndFlash();
+    void OnFirmwareComplete();
+    void OnFirmwareBreak();
+
     // window_newsletter.cpp
     void ConnectNewsletter();
     void RequestNewsletterVersion();
@@ -270,6 +309,18 @@ private:
     KivFormStep9 step9_{core_, plugins_, MISSION_NONE, MISSION_NONE};
 
     KivFormVersionInfo versionDialog_;
+
+    // Never shown; a click on it opens the firmware page.
+    QPushButton firmwareTrigger_;
+    KivFormFirmwareUpdate firmwarePage_{core_, plugins_};
+    InternalFunctionDialog localUpgrade_{&settings_};
+    // From the moment it is asked for; its opacity would say so only after the fade.
+    bool firmwarePageOpen_ = false;
+    std::optional<Flash> flash_;
+
+    KivExportProgressDialog exportDialog_;
+    KivImportProgressDialog importDialog_;
+    QString exportFileName_;
 
     KivTabMenu tabMenu_;
     KivPageManager pageManager_;

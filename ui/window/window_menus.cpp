@@ -22,6 +22,7 @@ void KivMainWindow::BuildToolMenus()
     const GlobalCfg& cfg = *GlobalCfg::instance();
     // clang-format off
     AttachMenu(TB_TOOL, {
+        {QT_TRANSLATE_NOOP("ORVOWindow", "Firmware upgrade"), &Window::OnUpgradeOnline, true},
         {nullptr, nullptr, true},
         {QT_TRANSLATE_NOOP("ORVOWindow", "Read Flight-Log"), &Window::OnReadFlightLog, cfg.hasFlightLog != 0},
         {QT_TRANSLATE_NOOP("ORVOWindow", "Disabled All Knob"), &Window::DisableAllKnob, cfg.hasDisableKnobs != 0},
@@ -147,6 +148,9 @@ void KivMainWindow::Retranslate()
     versionDialog_.retranslate();
     for (CAnimationForm* page : AllPages())
         page->retranslate();
+    exportDialog_.Retranslate();
+    importDialog_.Retranslate();
+    localUpgrade_.Retranslate();
 }
 
 void KivMainWindow::retranslateMenus()

@@ -10,7 +10,7 @@ std::vector<CAnimationForm*> KivMainWindow::AllPages()
         &centerSetPage_, &txPage_,         &receiverPage_,   &autoPilotPage_, &gimbalPage_,
         &voltagePage_,   &step1_,          &step2_,          &step3_,         &step4_,
         &step5_,         &step6_,          &step7_,          &step8_,         &step9_,
-        &checkPage_,
+        &checkPage_,     &firmwarePage_,
     };
 }
 
@@ -99,6 +99,7 @@ void KivMainWindow::RegisterPages()
         if (entry.offered && entry.page)
             pageManager_.AddPage(tabMenu_.ButtonByName(entry.name), entry.page);
     }
+    pageManager_.AddPage(&firmwareTrigger_, &firmwarePage_);
     BuildWizard();
     pageManager_.Start();
     FitPages();

@@ -6,16 +6,15 @@
 #include <QDir>
 #include <QProcess>
 
-namespace {
-
-// Its boot loader alone answers the ping; its firmware answers a break.
-constexpr ProductId kEarlierProductId = 1001;
-
-} // namespace
-
 KivMainWindow::Outcomes KivMainWindow::Completions()
 {
     return {
+        {MISSION_EXPORT, [this] { OnExportComplete(); }},
+        {MISSION_IMPORT, [this] { OnImportComplete(); }},
+        {MISSION_IMPORT_BREAK, [this] { importDialog_.accept(); }},
+        {MISSION_FIRMWARE, [this] { OnFirmwareComplete(); }},
+        {MISSION_UPGRADE_VERSION,
+         [this] { firmwarePage_.OnDeviceVersion(Device(), &realtimeModel_); }},
         {MISSION_READ_ALL, [this] { OnReadAllComplete(); }},
         {MISSION_MOUNT, [this] { ShowMounting(); }},
         {MISSION_CENTERSET, [this] { ShowCenterSet(); }},
@@ -47,6 +46,10 @@ KivMainWindow::Outcomes KivMainWindow::Completions()
 KivMainWindow::Outcomes KivMainWindow::Breaks()
 {
     return {
+        {MISSION_EXPORT, [this] { OnExportBreak(); }},
+        {MISSION_IMPORT, [this] { OnImportBreak(); }},
+        {MISSION_FIRMWARE, [this] { OnFirmwareBreak(); }},
+        {MISSION_UPGRADE_VERSION, [this] { firmwarePage_.OnDeviceVersionUnknown(); }},
         {MISSION_READ_ALL, [this] { EnableAfterReadAll(); }},
         {MISSION_BOOTPING, [this] { OnBootPingBreak(); }},
     };
@@ -91,7 +94,7 @@ void KivMainWindow::OnMissionProgress(kiv_app::MissionModel* model)
 void KivMainWindow::EnableAfterMission()
 {
     enginePage_.SetButtonsEnabled(true);
-    Enable(TransferButtons(), true);
+    Enable(TransferButtons(), !firmwarePageOpen_);
 }
 
 void KivMainWindow::EndMission(const Outcomes& outcomes, int missionCode)
@@ -111,7 +114,7 @@ void KivMainWindow::ShowResult(QMessageBox::Icon icon, const QString& text)
 void KivMainWindow::EnableAfterReadAll()
 {
     GV_PAGE->setEnabled(true);
-    if (!wizardMode_)
+    if (!wizardMode_ && !firmwarePageOpen_)
         Enable(SideMenu(), true);
 }
 
@@ -285,9 +288,14 @@ void KivMainWindow::OpenForController(bool inLoader)
     const GlobalCfg& cfg = *GlobalCfg::instance();
     const auto& version = realtimeModel_.versionBytes;
     const bool outdated = version[0] == cfg.versionMajor && version[1] < cfg.versionMinor;
+    firmwarePage_.SetLoaderMode(inLoader);
     show();
-    if (inLoader || outdated)
+    if (flash_)
         return;
+    if (inLoader || outdated)
+        return OnUpgradeOnline();
+    if (firmwarePageOpen_)
+        firmwarePage_.Leave();
     ShowFirstPage();
     OnRequestAll();
 }

@@ -55,6 +55,7 @@ QString ControlModeText(const kiv_app::RealtimeModel& status)
 void KivMainWindow::OnStatus(kiv_app::RealtimeModel* model)
 {
     statusReported_ = true;
+    firmwarePage_.SetLoaderMode(model->loaderMode);
     const auto firmware = VersionRecord::read(ByteReader(Device()->versionBlock)).firmware;
     DTB_QUIB->setVisible(firmware.major() == kSwitchableFirmware);
     if (model->online)
@@ -80,6 +81,7 @@ void KivMainWindow::ShowOffline()
     BusyFlag->setPixmap(QPixmap(GlobalCfg::instance()->ledBlueGray));
     autoPilotPage_.SetFullRanges();
     StopErrorAnimation();
+    OnLinkLost();
 }
 
 void KivMainWindow::ShowStatusTexts()
@@ -144,7 +146,8 @@ void KivMainWindow::OnErrorCodeAnimation()
 void KivMainWindow::OnDeviceActivated()
 {
     LCorrect->clear();
-    Enable(ParameterControls() + Widgets{GV_PAGE, TB_TOOL}, true);
+    if (!Upgrading())
+        Enable(ParameterControls() + Widgets{GV_PAGE, TB_TOOL}, true);
     if (tabMenu_.CurrentMenuPage() == KivTabMenu::kNone)
         link_.pollStatusOnly();
     SendBootPing();
@@ -178,6 +181,6 @@ void KivMainWindow::CheckFirmwareVersion(unsigned char major, unsigned char mino
         return;
     versionMismatches_ = 0;
     LCorrect->setText(tr("Version does not match"));
-    GV_PAGE->setEnabled(false);
+    GV_PAGE->setEnabled(firmwarePageOpen_);
     Enable(ParameterControls(), false);
 }

@@ -1,0 +1,133 @@
+#include "app/config_file.h"
+#include "app/global_cfg.h"
+#include "app/logging.h"
+#include "app/transfer_requests.h"
+#include "ui/window/kiv_main_window.h"
+
+using kiv_app::EppromState;
+using Window = KivMainWindow;
+
+namespace {
+
+ConfigFile OurConfigFile()
+{
+    const GlobalCfg& cfg = *GlobalCfg::instance();
+    return {cfg.configFileVersion, cfg.versionMajor, cfg.versionMinor};
+}
+
+} // namespace
+
+void KivMainWindow::ConnectBackup()
+{
+    connect(DPB_SAVE, &QPushButton::clicked, this, &Window::OnToolExport);
+    connect(DPB_OPEN, &QPushButton::clicked, this, &Window::OnToolImport);
+
+    constexpr auto kChanged = &KivEppromView::UM_NOTIFY;
+    connect(&eppromView_, kChanged, &exportDialog_, &KivExportProgressDialog::OnEppromUpdate);
+    connect(&eppromView_, kChanged, &importDialog_, &KivImportProgressDialog::OnEppromUpdate);
+    connect(&eppromView_, kChanged, this, &Window::OnEppromModelUpdate);
+}
+
+// Empty when the user cancels.
+QString KivMainWindow::AskForConfigFile(QFileDialog::AcceptMode mode)
+{
+    const QString suffix = GlobalCfg::instance()->configFileSuffix;
+    QFileDialog dialog;
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.setAcceptMode(mode);
+    dialog.setDefaultSuffix(suffix);
+    dialog.setNameFilter("Config(*." + suffix + ")");
+    dialog.setDirectory(QCoreApplication::applicationDirPath());
+    CenterOnWindow(&dialog);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+// No event loop may run between sending and exec(): an outcome that came then would find no dialog
+// to close.
+bool KivMainWindow::RunBehindDialog(QDialog& progress, MissionCode mission,
+                                    const std::vector<Request>& requests)
+{
+    if (!link_.sendBatch(mission, requests))
+        return false;
+    CenterOnWindow(&progress);
+    progress.exec();
+    return true;
+}
+
+void KivMainWindow::OnToolExport()
+{
+    const GlobalCfg& cfg = *GlobalCfg::instance();
+    const QString chosen = AskForConfigFile(QFileDialog::AcceptSave);
+    if (chosen.isEmpty())
+        return;
+    const bool hasSuffix = QFileInfo(chosen).suffix() == cfg.configFileSuffix;
+    exportFileName_ = hasSuffix ? chosen : chosen + '.' + cfg.configFileSuffix;
+
+    eppromModel_.beginTransfer(EppromState::Exporting);
+    if (!RunBehindDialog(exportDialog_, MISSION_EXPORT, exportRequests(cfg.configBlockCount)))
+        OnExportBreak();
+}
+
+// core takes any reply with the right id for an answer, so only the model knows what has come.
+void KivMainWindow::OnExportComplete()
+{
+    if (!eppromModel_.exported.all() || !OurConfigFile().save(exportFileName_, eppromModel_.image))
+        return OnExportBreak();
+    exportDialog_.accept();
+    ShowResult(QMessageBox::Information, tr("Export Complete"));
+}
+
+void KivMainWindow::OnExportBreak()
+{
+    exportDialog_.accept();
+    ShowResult(QMessageBox::Critical, tr("Export Break"));
+}
+
+void KivMainWindow::OnToolImport()
+{
+    const QString chosen = AskForConfigFile(QFileDialog::AcceptOpen);
+    if (chosen.isEmpty())
+        return;
+    const auto image = OurConfigFile().load(chosen);
+    if (!image) {
+        logFailure(L"Configuration file version mismatch\n");
+        return ShowResult(QMessageBox::Warning, tr("Configuration file version mismatch"));
+    }
+
+    eppromModel_.beginTransfer(EppromState::Importing);
+    const auto requests = importRequests(GlobalCfg::instance()->configBlockCount, *image);
+    if (!RunBehindDialog(importDialog_, MISSION_IMPORT, requests))
+        OnImportBreak();
+}
+
+void KivMainWindow::OnImportComplete()
+{
+    if (eppromModel_.state != EppromState::Importing || !eppromModel_.imported.all())
+        return OnImportBreak();
+    importDialog_.accept();
+    ShowResult(QMessageBox::Information, tr("Import Complete"));
+    OnRequestAll();
+}
+
+// Some blocks may have gone in, and the pages have to show what the controller now holds.
+void KivMainWindow::OnImportBreak()
+{
+    importDialog_.accept();
+    ShowResult(QMessageBox::Critical, tr("Import Break"));
+    if (realtimeModel_.online)
+        OnRequestAll();
+}
+
+void KivMainWindow::OnEppromModelUpdate(kiv_app::EppromModel* model)
+{
+    if (!model)
+        return;
+    if (model->state == EppromState::Exporting) {
+        logDevice(L"[Exporting] Total:%d Done:%d\n", model->total, model->exportPosition);
+    } else if (model->state == EppromState::Importing) {
+        logDevice(L"[importing] Total:%d Done:%d\n", model->total, model->importPosition);
+    } else if (model->state == EppromState::ImportRefused) {
+        logFailure(L"[importing] break\n");
+        link_.sendBatch(MISSION_IMPORT_BREAK, {});
+    }
+}
