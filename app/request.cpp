@@ -80,3 +80,13 @@ Request Request::orPrint(std::string text) const
 {
     return {cmdClass, build, fill, [line = std::move(text)] { std::fputs(line.c_str(), stdout); }};
 }
+
+bool Request::overwritesParameters() const
+{
+    static constexpr std::array kParameterBlocks{
+        CMDCLASS_MOUNT,     CMDCLASS_SWASH,    CMDCLASS_TAILGYRO, CMDCLASS_SET_SERVOTYPE,
+        CMDCLASS_ENGINE,    CMDCLASS_GV1EX,    CMDCLASS_FBLKNOB,  CMDCLASS_FLYBARLESS,
+        CMDCLASS_AUTOPILOT, CMDCLASS_NOTCHSET, CMDCLASS_HFKNOB,   CMDCLASS_CENTERSET,
+        CMDCLASS_GIMBAL,    CMDCLASS_VOLTAGE};
+    return build && std::ranges::count(kParameterBlocks, cmdClass) > 0;
+}

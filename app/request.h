@@ -32,6 +32,9 @@ struct Request {
     Request orLog(std::wstring text) const;
     Request orPrint(std::string text) const;
 
+    // Whether it replaces a block of stored parameters, as opposed to reading or giving an order.
+    bool overwritesParameters() const;
+
     CmdClass cmdClass;
     bool build;
     Fill fill;

@@ -160,8 +160,8 @@ void KivFormAutoPilot::OnChannelUpdate(kiv_app::RealtimeModel* model)
 
 void KivFormAutoPilot::UpdateAutoPilot(const AUTOPILOT& record)
 {
+    const auto showing = ShowingRecord();
     autopilot_ = record;
-    filled_ = true;
     ShowAutoPilot();
 }
 

@@ -25,9 +25,6 @@ public:
     void UpdateAutoPilot(const AUTOPILOT& record);
     void UpdateNotchSet(const NOTCHSET& record);
 
-    // Until the controller's values have come the page shows only its minimums.
-    bool IsFilled() const { return filled_; }
-    bool HasGains() const { return hfKnob_.gain != HFKNOB().gain; }
     // Default gains stay until the next write or read; the poll would replace them at once.
     void KeepRequestedDefaults();
     // Drops the gains that were typed or asked for but not written.
@@ -92,7 +89,6 @@ private:
     std::vector<DecimalField> decimalFields_;
     LiveFields liveGains_;
     bool defaultsAsked_ = false;
-    bool filled_ = false;
 
     // As the controller last reported them.
     AUTOPILOT autopilot_;

@@ -53,8 +53,8 @@ void KivFormGimbal::FillPayload(CommandRecord* record)
 
 void KivFormGimbal::OnUpdate(const GIMBAL& gimbal)
 {
+    const auto showing = ShowingRecord();
     stored_ = gimbal;
-    filled_ = true;
     form_.PitchCmdSpeed->setValue(gimbal.pitchSpeed);
     pitch_.show(gimbal.pitch);
     roll_.show(gimbal.roll);

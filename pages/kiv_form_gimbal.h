@@ -13,9 +13,6 @@ public:
     KivFormGimbal(kiv_module::CoreLibrary* core, kiv_module::PluginRegistry* plugins,
                   MissionCode mission, MissionCode defaultMission);
 
-    // Until the controller's values have come the page shows only zeros.
-    bool IsFilled() const { return filled_; }
-
     void MarkChanged() override;
     void FillPayload(CommandRecord* record) override;
     void WriteForShown() override { Write(kProductId, CMDCLASS_GIMBAL, Mission()); }
@@ -50,5 +47,4 @@ private:
     ServoWidgets pitch_{};
     ServoWidgets roll_{};
     GIMBAL stored_;
-    bool filled_ = false;
 };

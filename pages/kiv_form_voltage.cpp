@@ -177,6 +177,7 @@ Action KivFormVoltage::ShownAction() const
 
 void KivFormVoltage::OnUpdate(const VOLTAGE& voltage)
 {
+    const auto showing = ShowingRecord();
     stored_ = voltage;
     SelectBattery(voltage.cells);
     (voltage.action == Action::Off ? rbProtectionOff : rbProtectionOn)->setChecked(true);

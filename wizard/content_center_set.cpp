@@ -85,6 +85,7 @@ CenterSetRecord CContentCenterSet::ShownRecord() const
 
 void CContentCenterSet::SetFromRecord(Bytes block)
 {
+    const auto showing = ShowingRecord();
     const auto record = CenterSetRecord::read(ByteReader(block));
     if (record.confirmed == Confirmation::No || record.confirmed == Confirmation::Yes)
         ShowConfirmed(record.confirmed == Confirmation::Yes);

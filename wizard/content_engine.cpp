@@ -51,8 +51,8 @@ EngineRecord CContentEngine::ShownRecord(Command command) const
 
 void CContentEngine::SetFromRecord(Bytes block)
 {
+    const auto showing = ShowingRecord();
     lastRead_ = EngineRecord::read(ByteReader(block));
-    filled_ = true;
     form_.sB_RotorRPM->setValue(lastRead_.rotorRpm);
     form_.dsb_Ratio->setValue(lastRead_.gearRatio);
     form_.sB_EngineRPM->setValue(lastRead_.engineRpm());
@@ -132,11 +132,6 @@ Request CContentEngine::GainRequest() const
 
 void CContentEngine::WriteBatch(MissionCode mission, Command command, bool withGain)
 {
-    // A page that was never filled fetches the values that it would otherwise overwrite.
-    if (!filled_) {
-        ReadBothBlocks(MISSION_ENGINE, Request::read);
-        return;
-    }
     std::vector requests{Request::writeRecord(CMDCLASS_ENGINE, ShownRecord(command))};
     if (HasGovernor() && withGain)
         requests.push_back(GainRequest());
@@ -153,7 +148,7 @@ void CContentEngine::WriteEngine(Command command)
 
 void CContentEngine::WriteAlone(const Request& block)
 {
-    if (filled_ && !showsDefaults_)
+    if (!showsDefaults_)
         Send(Mission(), block);
     else
         WriteEngine(Command::None);

@@ -15,8 +15,6 @@ public:
     void SetFromRecord(Bytes block);
     void SetGovernorSlider(int percent);
     void SetButtonsEnabled(bool enabled);
-    // Until the controller's values have come the page holds none that may be written.
-    bool IsFilled() const { return filled_; }
 
     void MarkChanged() override;
     void FillPayload(CommandRecord* record) override;
@@ -63,6 +61,5 @@ private:
 
     Ui_Engine form_{};
     EngineRecord lastRead_;
-    bool filled_ = false;
     bool showsDefaults_ = false;
 };

@@ -153,7 +153,6 @@ void CContentFlybarless::OnUpdate(kiv_app::RealtimeModel* model)
         return;
     const auto showing = ShowingRecord();
     lastRead_ = FblKnobRecord::read(ByteReader(model->knobBlock));
-    filled_ = true;
     ShowAdjustable(lastRead_.adjustable);
     if (defaults_ != Defaults::Shown) {
         ShowChoices();
@@ -258,7 +257,7 @@ void CContentFlybarless::SendBothBlocks(const Request& advanced, const Request& 
 
 void CContentFlybarless::WriteNew()
 {
-    if (IsShown() && filled_) {
+    if (IsShown()) {
         SendBothBlocks(Request::writeRecord(CMDCLASS_FLYBARLESS, ShownAdvanced()),
                        PayloadRequest(CMDCLASS_FBLKNOB));
     }
@@ -274,8 +273,7 @@ void CContentFlybarless::WriteNew(int channel)
 
 void CContentFlybarless::WriteGainsAlone()
 {
-    if (filled_)
-        Write(kProductId, CMDCLASS_FBLKNOB, MISSION_NONE);
+    Write(kProductId, CMDCLASS_FBLKNOB, MISSION_NONE);
 }
 
 void CContentFlybarless::handleDefault()

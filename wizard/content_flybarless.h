@@ -20,8 +20,6 @@ public:
 
     void SetAdvancedFromRecord(Bytes block);
     void ResetKnobChannels();
-    // Until the controller's values have come the page holds only zeros, which must not be written.
-    bool IsFilled() const { return filled_; }
     // Drops whatever has been typed but not written.
     void ShowAfresh(kiv_app::RealtimeModel* model);
     // Defaults that have just come stay until the next write or read; the poll would replace them.
@@ -95,5 +93,4 @@ private:
     FblKnobRecord lastRead_;
     FblAdvancedRecord lastAdvanced_;
     Defaults defaults_ = Defaults::NotAsked;
-    bool filled_ = false;
 };

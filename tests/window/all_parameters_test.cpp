@@ -105,17 +105,45 @@ TEST_F(AllParameters, DisablingAllKnobsKeepsTheGains)
               pack(std::uint16_t{0x8000}, std::uint8_t{1}, 110, 240, 120, 260, 90, 130, 70, 105));
 }
 
-TEST_F(AllParameters, GainsThatWereNeverReadAreNotWritten)
+TEST_F(AllParameters, AfterABrokenReadEveryWriteReadsInstead)
 {
-    controller.inject({.kind = Fault::Silence, .command = kReadVersion, .times = kAlways});
+    cfg.hasVoltage = 1;
+    start();
+    controller.unplug();
+    controller.factoryReset();
+    const sim::Bytes otherController = controller.eeprom();
+    controller.inject({.kind = Fault::Silence, .command = kReadVersion, .times = 4});
+    controller.plug();
+    ASSERT_TRUE(waitUntil([this] { return broken(MISSION_READ_ALL) > 0; }));
+
+    for (const char* entry : {"Mounting", "SwashPlate", "Tail Gyro", "Engine", "AutoPilot",
+                              "Center Pos.", "Voltage", "Gimbal"}) {
+        openPage(entry);
+        click("DPB_WRITE");
+        settle();
+        EXPECT_TRUE(shownPage()->IsFilled()) << entry;
+    }
+    click("DPB_WRITEALL");
+    settle();
+    EXPECT_EQ(completed(MISSION_READ_ALL), 2);
+    EXPECT_EQ(completed(MISSION_WRITE_ALL), 0);
+    EXPECT_EQ(controller.eeprom(), otherController);
+
+    click("DPB_WRITEALL");
+    settle();
+    EXPECT_EQ(completed(MISSION_WRITE_ALL), 1);
+}
+
+TEST_F(AllParameters, DisablingTheKnobsWritesNoGainsThatWereNeverRead)
+{
+    controller.inject({.kind = Fault::Silence, .command = kReadVersion, .times = 4});
     controller.plug();
     launch();
     ASSERT_TRUE(waitUntil([this] { return broken(MISSION_READ_ALL) > 0; }));
-    controller.clearRequests();
     chooseMenuItem("Disabled All Knob");
-    EXPECT_THAT(takeCommands(), IsEmpty());
-    EXPECT_THAT(writeAll(), testing::Each(testing::Not(
-                                testing::AnyOf(kWriteAutopilot, kWriteNotch, kWriteGimbal))));
+    settle();
+    EXPECT_EQ(controller.count(kWriteFblKnob) + controller.count(kWriteHfKnob), 0);
+    EXPECT_EQ(completed(MISSION_READ_ALL), 1);
 }
 
 TEST_F(AllParameters, KnobsStayWhereDisablingThemIsSwitchedOff)

@@ -160,14 +160,11 @@ TEST_F(Flybarless, NothingIsWrittenBeforeTheControllersValuesHaveCome)
     controller.plug();
     launch();
     ASSERT_TRUE(waitUntil([this] { return broken(MISSION_READ_ALL) > 0; }));
-    click("DPB_WRITEALL");
-    settle();
-    EXPECT_EQ(controller.count(sim::kWriteEngine), 0);
     openPage("Flybarless");
     shownPage()->WriteForShown();
+    controller.clearFaults();
     EXPECT_THAT(writes(), ElementsAre());
 
-    controller.clearFaults();
     openPage("Engine");
     click("pB_SETMAX");
     settle();

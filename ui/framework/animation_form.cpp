@@ -148,19 +148,31 @@ void CAnimationForm::Send(MissionCode mission, const Request& request)
     SendFor(kProductId, mission, request);
 }
 
+bool CAnimationForm::MaySend(const Request& request)
+{
+    if (showingRecord_)
+        return false;
+    if (filled_ || !request.overwritesParameters())
+        return true;
+    RequestForShown();
+    return false;
+}
+
 void CAnimationForm::SendFor(ProductId productId, MissionCode mission, const Request& request)
 {
-    if (!showingRecord_)
+    if (MaySend(request))
         link_.forProduct(productId).send(mission, request);
 }
 
 bool CAnimationForm::SendBatch(MissionCode mission, const std::vector<Request>& requests)
 {
-    return !showingRecord_ && link_.sendBatch(mission, requests);
+    const auto maySend = [this](const Request& request) { return MaySend(request); };
+    return std::ranges::all_of(requests, maySend) && link_.sendBatch(mission, requests);
 }
 
 QScopedValueRollback<bool> CAnimationForm::ShowingRecord()
 {
+    filled_ = true;
     return QScopedValueRollback(showingRecord_, true);
 }
 

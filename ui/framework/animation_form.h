@@ -28,6 +28,11 @@ public:
     QWidget* Widget() { return &inner_; }
     bool IsShown() const { return opacity() > kShownOpacity; }
 
+    // Whether the page has been shown this controller's values. Until it has, a write would replace
+    // them with whatever the form holds, so the page reads instead.
+    bool IsFilled() const { return filled_; }
+    void ForgetRecord() { filled_ = false; }
+
     // Marks the controls whose values differ from those last read.
     virtual void MarkChanged() {}
     virtual void FillPayload(CommandRecord* /*record*/) {}
@@ -72,7 +77,8 @@ protected:
     // False when the batch was not taken.
     bool SendBatch(MissionCode mission, const std::vector<Request>& requests);
 
-    // While the result lives the page sends nothing, so a half-filled form never goes back.
+    // Opens every function that fills the page from the controller. While the result lives the page
+    // sends nothing, so a half-filled form never goes back.
     [[nodiscard]] QScopedValueRollback<bool> ShowingRecord();
 
     // Calls `write` at the end of a drag that changed the value, and for each key or wheel step.
@@ -91,6 +97,7 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
+    bool MaySend(const Request& request);
     void SendFor(ProductId productId, MissionCode mission, const Request& request);
     void DragBegin(const QAbstractSlider* slider);
     void DragEnd(const QAbstractSlider* slider, const std::function<void()>& write) const;
@@ -100,5 +107,6 @@ private:
     MissionCode mission_;
     MissionCode defaultMission_;
     bool showingRecord_ = false;
+    bool filled_ = false;
     int dragStart_ = 0;
 };

@@ -189,6 +189,8 @@ private:
     void Retranslate();
 
     // window_parameters.cpp
+    void ForgetParameters();
+    bool ReadFirst();
     void AddCommand(ProductId productId, CmdClass cmdClass, bool write);
     void ReadClasses(MissionCode mission, const std::vector<CmdClass>& classes);
 
@@ -345,6 +347,7 @@ private:
     // From the window's corner to the cursor, while the title bar is held.
     std::optional<QPoint> dragOffset_;
     int versionMismatches_ = 0;
+    bool allRead_ = false;
     bool wizardMode_ = false;
     bool everShown_ = false;
     bool statusReported_ = false;

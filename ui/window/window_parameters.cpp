@@ -50,6 +50,7 @@ void KivMainWindow::OnRequestAll()
 {
     const GlobalCfg& cfg = *GlobalCfg::instance();
     logProgress(L"Prepare Request ALL\n");
+    ForgetParameters();
     const auto classes = Wanted<CmdClass>({
         {CMDCLASS_VERSION},
         {CMDCLASS_DEVICEINFO},
@@ -73,42 +74,52 @@ void KivMainWindow::OnRequestAll()
     ReadClasses(MISSION_READ_ALL, classes);
 }
 
+// What the pages show may be another controller's, or from before an import or a reset.
+void KivMainWindow::ForgetParameters()
+{
+    allRead_ = false;
+    for (CAnimationForm* page : AllPages())
+        page->ForgetRecord();
+}
+
+// Writing from pages that were never read would replace good settings, so they are read instead.
+bool KivMainWindow::ReadFirst()
+{
+    if (!allRead_)
+        OnRequestAll();
+    return !allRead_;
+}
+
 void KivMainWindow::OnWriteAll()
 {
     const GlobalCfg& cfg = *GlobalCfg::instance();
     logProgress(L"Prepare Write ALL Parameters\n");
+    if (ReadFirst())
+        return;
     const auto requests = Wanted<Request>({
         {mountingPage_.PayloadRequest(CMDCLASS_MOUNT).orLog(L"CMDCLASS_MOUNT")},
         {swashplatePage_.PayloadRequest(CMDCLASS_SWASH).orLog(L"CMDCLASS_SWASH")},
         {tailGyroPage_.TailGyroRequest().orLog(L"CMDCLASS_TAILGYRO")},
         {tailGyroPage_.ServoTypeRequest().orLog(L"CMDCLASS_SERVOTYPE")},
-        {enginePage_.PayloadRequest(CMDCLASS_ENGINE).orLog(L"CMDCLASS_ENGINE"),
-         enginePage_.IsFilled()},
-        {flybarlessPage_.PayloadRequest(CMDCLASS_FBLKNOB).orLog(L"CMDCLASS_FBLKNOB"),
-         flybarlessPage_.IsFilled()},
-        {autoPilotPage_.WriteRequest(CMDCLASS_AUTOPILOT).orLog(L"CMDCLASS_AUTOPILOT"),
-         autoPilotPage_.IsFilled()},
-        {autoPilotPage_.WriteRequest(CMDCLASS_NOTCHSET).orLog(L"CMDCLASS_NOTCHSET"),
-         cfg.hasNotch && autoPilotPage_.IsFilled()},
+        {enginePage_.PayloadRequest(CMDCLASS_ENGINE).orLog(L"CMDCLASS_ENGINE")},
+        {flybarlessPage_.PayloadRequest(CMDCLASS_FBLKNOB).orLog(L"CMDCLASS_FBLKNOB")},
+        {autoPilotPage_.WriteRequest(CMDCLASS_AUTOPILOT).orLog(L"CMDCLASS_AUTOPILOT")},
+        {autoPilotPage_.WriteRequest(CMDCLASS_NOTCHSET).orLog(L"CMDCLASS_NOTCHSET"), cfg.hasNotch},
         {centerSetPage_.PayloadRequest(CMDCLASS_CENTERSET).orLog(L"CMDCLASS_CENTERSET")},
-        {gimbalPage_.PayloadRequest(CMDCLASS_GIMBAL).orLog(L"CMDCLASS_GIMBAL"),
-         cfg.hasGimbal && gimbalPage_.IsFilled()},
+        {gimbalPage_.PayloadRequest(CMDCLASS_GIMBAL).orLog(L"CMDCLASS_GIMBAL"), cfg.hasGimbal},
     });
     link_.sendBatch(MISSION_WRITE_ALL, requests);
 }
 
-// Both blocks hold gains too, so a page that has not got its own yet is left out.
 void KivMainWindow::DisableAllKnob()
 {
-    if (!GlobalCfg::instance()->hasDisableKnobs)
+    if (!GlobalCfg::instance()->hasDisableKnobs || ReadFirst())
         return;
     flybarlessPage_.ResetKnobChannels();
     autoPilotPage_.ResetKnobSelection();
-    const auto requests = Wanted<Request>({
-        {flybarlessPage_.PayloadRequest(CMDCLASS_FBLKNOB).orLog(L"Acquire CMDCLASS_HFKNOB\n"),
-         flybarlessPage_.IsFilled()},
-        {autoPilotPage_.WriteRequest(CMDCLASS_HFKNOB), autoPilotPage_.HasGains()},
-    });
+    const std::vector requests{
+        flybarlessPage_.PayloadRequest(CMDCLASS_FBLKNOB).orLog(L"Acquire CMDCLASS_HFKNOB\n"),
+        autoPilotPage_.WriteRequest(CMDCLASS_HFKNOB)};
     link_.sendBatch(MISSION_DISABLE_KNOBS, requests);
 }
 

@@ -120,6 +120,7 @@ void KivMainWindow::EnableAfterReadAll()
 
 void KivMainWindow::OnReadAllComplete()
 {
+    allRead_ = true;
     EnableAfterReadAll();
     ShowMounting();
     ShowSwashplate();

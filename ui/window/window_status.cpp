@@ -145,6 +145,7 @@ void KivMainWindow::OnErrorCodeAnimation()
 
 void KivMainWindow::OnDeviceActivated()
 {
+    ForgetParameters();
     LCorrect->clear();
     if (!Upgrading())
         Enable(ParameterControls() + Widgets{GV_PAGE, TB_TOOL}, true);
