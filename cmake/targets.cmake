@@ -39,7 +39,8 @@ function(tolvar_library target)
     else()
         add_library(${target} STATIC ${sources})
     endif()
-    set_target_properties(${target} PROPERTIES AUTOMOC ${ARG_MOC})
+    # Without the dependency, moc misses a header that joins an existing build.
+    set_target_properties(${target} PROPERTIES AUTOMOC ${ARG_MOC} AUTOGEN_TARGET_DEPENDS "${sources}")
     # Otherwise moc overlooks a header that is new to an existing build.
     file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     target_link_libraries(${target} PUBLIC ${ARG_LINK})

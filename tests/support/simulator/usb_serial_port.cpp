@@ -8,11 +8,11 @@
 #include <iomanip>
 #include <sstream>
 #include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/epoll.h>
-#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <termios.h>
@@ -49,6 +49,16 @@ std::string uniqueName()
 {
     static std::atomic<int> ports;
     return "ttyACM" + std::to_string(getpid() * 10000LL + ports++ % 10000);
+}
+
+bool otherThreadsSleep()
+{
+    return std::ranges::all_of(fs::directory_iterator("/proc/self/task"), [](const auto& thread) {
+        std::string status;
+        std::getline(std::ifstream(thread.path() / "stat"), status);
+        return thread.path().filename() == std::to_string(gettid()) ||
+               status.find(") S ") != std::string::npos;
+    });
 }
 
 // The folder that umockdev's preload library shows in place of /sys and /dev. It is found through
@@ -102,18 +112,11 @@ private:
         g_free(folder);
         for (const char* part : {"dev", "sys/devices", "sys/bus/usb", "sys/class/tty"})
             fs::create_directories(root_ / part);
-        awaitWorker();
+        // umockdev's threads read the environment as they start, which crashes if it is being set.
+        while (!otherThreadsSleep())
+            std::this_thread::yield();
         // Spares libudev a call to fstatfs, whose stand-in is not safe for two threads at once.
         setenv("SYSTEMD_DEVICE_VERIFY_SYSFS", "0", 1);
-    }
-
-    // umockdev's thread reads the environment as it starts, which crashes if main() is setting it
-    // just then. It answers an ioctl only once it has started. Closing would wake it again.
-    void awaitWorker() const
-    {
-        fs::create_symlink("/dev/null", root_ / "dev/tolvar-ready");
-        termios unused{};
-        ioctl(open("/dev/tolvar-ready", O_RDONLY | O_CLOEXEC), TCGETS, &unused);
     }
 
     // A queue may hold as few as ten events, so a slow monitor gets time to make room.
