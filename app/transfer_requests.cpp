@@ -70,6 +70,7 @@ Request closingRequest(ProductId productId, std::size_t blockCount)
 std::vector<Request> exportRequests(int blockCount)
 {
     std::vector<Request> requests;
+    requests.reserve(blockCount);
     for (int index = 0; index < blockCount; ++index) {
         requests.push_back(eepromRequest(CMDCLASS_EXPORT, index, {})
                                .orLog(L"cannot Acquire CMDCLASS_EXPORT Command\n"));
@@ -81,6 +82,7 @@ std::vector<Request> importRequests(int blockCount, Bytes image)
 {
     ByteReader in(image);
     std::vector<Request> requests;
+    requests.reserve(blockCount);
     for (int index = 0; index < blockCount; ++index) {
         requests.push_back(eepromRequest(CMDCLASS_IMPORT, index, in.bytes(EppromModel::kBlockSize))
                                .orLog(L"cannot Acquire CMDCLASS_IMPORT Command\n"));
