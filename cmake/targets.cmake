@@ -46,3 +46,12 @@ function(tolvar_library target)
     target_link_libraries(${target} PUBLIC ${ARG_LINK})
     tolvar_add_forms(${target})
 endfunction()
+
+# tolvar_translation(<output .qm> <.ts file> [<catalogue to merge in>...])
+function(tolvar_translation output ts_file)
+    cmake_path(ABSOLUTE_PATH ts_file)
+    set(check ${PROJECT_SOURCE_DIR}/cmake/check_translation.cmake)
+    add_custom_command(OUTPUT ${output} DEPENDS ${ts_file} ${check} ${ARGN}
+        COMMAND ${CMAKE_COMMAND} -DTS_FILE=${ts_file} -P ${check}
+        COMMAND Qt6::lconvert -o ${output} ${ARGN} ${ts_file} VERBATIM)
+endfunction()

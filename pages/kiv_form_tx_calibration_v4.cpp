@@ -115,7 +115,8 @@ void KivFormTxCalibrationV4::retranslate()
     modeSwitch_.retranslateUi(RemoteIWdt);
     sections_.retranslateUi(RemoteIIWdt);
     calibration_.ShowText();
-    RefreshSections();
+    NumberSections();
+    SetModeLabel(lowEndIsAtti_);
 }
 
 RECEIVER KivFormTxCalibrationV4::ChosenRecord() const
@@ -203,7 +204,7 @@ void KivFormTxCalibrationV4::NumberSections()
 void KivFormTxCalibrationV4::RefreshModeMarks()
 {
     const bool gps = GlobalCfg::instance()->hasGps != 0;
-    ShowLowEndText(!gps || lowEndIsAtti_);
+    SetModeLabel(!gps || lowEndIsAtti_);
     modeSwitch_.label_ATTI->setVisible(gps);
     modeSwitch_.label_FS_LEFT->setVisible(gps);
 }
@@ -211,10 +212,5 @@ void KivFormTxCalibrationV4::RefreshModeMarks()
 void KivFormTxCalibrationV4::SetModeLabel(bool atti)
 {
     lowEndIsAtti_ = atti;
-    ShowLowEndText(atti);
-}
-
-void KivFormTxCalibrationV4::ShowLowEndText(bool atti)
-{
     modeSwitch_.label_GPSATTI->setText(atti ? tr("A") : tr("GPS"));
 }

@@ -47,7 +47,6 @@ private:
     RadioChoice<CutOffType> CutOffChoice() const;
     void NumberSections();
     void RefreshModeMarks();
-    void ShowLowEndText(bool atti);
 
     Ui_ZODIR_NORMAL sections_{};
     Ui_ZODIR_CMS modeSwitch_{};

@@ -56,6 +56,7 @@ void KivWelcomeWindow::changeEvent(QEvent* event)
     QSplashScreen::changeEvent(event);
     if (event->type() != QEvent::LanguageChange)
         return;
+    retranslateUi(this);
     // The main window may hear of the change only after this one.
     GlobalCfg::instance()->setMountingImages();
     ShowSkipImages();

@@ -36,7 +36,7 @@ QString KivMainWindow::AskForConfigFile(QFileDialog::AcceptMode mode)
     dialog.setViewMode(QFileDialog::Detail);
     dialog.setAcceptMode(mode);
     dialog.setDefaultSuffix(suffix);
-    dialog.setNameFilter("Config(*." + suffix + ")");
+    dialog.setNameFilter(tr("Config(*.%1)").arg(suffix));
     dialog.setDirectory(QCoreApplication::applicationDirPath());
     CenterOnWindow(&dialog);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();

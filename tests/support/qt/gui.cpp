@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -72,6 +73,15 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::seconds limi
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
+}
+
+QWidget* topLevel(const char* className)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits(className))
+            return widget;
+    }
+    throw std::runtime_error(std::string("no ") + className);
 }
 
 QStringList clippedWidgets(const QWidget* root)

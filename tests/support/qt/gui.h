@@ -21,6 +21,9 @@ Wanted* child(const QWidget* root, const QString& name)
     throw std::runtime_error("no widget named " + name.toStdString());
 }
 
+// The window of that class, shown or not. Throws when there is none.
+QWidget* topLevel(const char* className);
+
 // The visible labels, buttons and boxes under `root` whose text or picture does not fit.
 QStringList clippedWidgets(const QWidget* root);
 

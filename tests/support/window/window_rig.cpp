@@ -24,15 +24,6 @@ void require(bool done, const QString& what)
         throw std::runtime_error("gave up on: " + what.toStdString());
 }
 
-QWidget* topLevel(const char* className)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->inherits(className))
-            return widget;
-    }
-    throw std::runtime_error(std::string("no ") + className);
-}
-
 QPoint clickPoint(const QWidget* widget)
 {
     const bool hasIndicator =
