@@ -5,15 +5,33 @@
 #include "ui/window/program.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QMessageBox>
 
 #include <clocale>
+
+namespace {
+
+// The web engine would load the graphics driver at every start, which takes some 55 MiB. Only the
+// newsletter could use it, and that draws as well without.
+std::unique_ptr<QApplication> applicationWithoutOpenGl(int& argc, char** argv)
+{
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    qputenv("QT_QUICK_BACKEND", "software");
+    // The engine asks for it all the same, and Qt would complain.
+    QLoggingCategory::setFilterRules("default.warning=false");
+    auto application = std::make_unique<QApplication>(argc, argv);
+    QLoggingCategory::setFilterRules({});
+    return application;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     // The forms have fixed sizes in pixels, so a point must always be the same number of them.
     QApplication::setAttribute(Qt::AA_Use96Dpi);
-    const QApplication application(argc, argv);
+    const auto application = applicationWithoutOpenGl(argc, argv);
     std::setlocale(LC_ALL, "");
     applyTheme();
     // The desktop tells the program's windows by these, whichever name it was started under.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 namespace newsletter_folder {
 namespace {
@@ -11,7 +12,10 @@ constexpr const char* kPage = "index.html";
 
 QDir folder()
 {
-    return {QCoreApplication::applicationDirPath() + "/newsletter"};
+    QString home = QCoreApplication::applicationDirPath();
+    if (!QFileInfo(home).isWritable())
+        home = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    return {home + "/newsletter"};
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 #include <QByteArray>
 #include <QUrl>
 
-// The stored newsletter, in the folder "newsletter" beside the program.
+// The stored newsletter, in the folder "newsletter" beside the program. Where the user may not
+// write there, as in a system-wide installation, it lies in the user's data folder.
 namespace newsletter_folder {
 
 // Creates the folder when it is missing.

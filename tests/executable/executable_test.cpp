@@ -76,15 +76,25 @@ std::vector<std::string> filesUnder(const QDir& root)
     return files;
 }
 
-TEST_F(Executable, TheInstalledTreeRunsAfterBeingMoved)
-{
+// Installed, and then moved to `tree`.
+class Installed : public Executable {
+protected:
+    void SetUp() override
+    {
+        const QString prefix = scratch.filePath("prefix");
+        ChildProcess install(CMAKE_PROGRAM,
+                             {"--install", BUILD_FOLDER "/packaging", "--prefix", prefix},
+                             {"DESTDIR"});
+        ASSERT_EQ(install.waitForExitCode(), 0);
+        ASSERT_TRUE(QDir().rename(prefix, tree.path()));
+    }
+
     const QTemporaryDir scratch;
-    const QDir tree(scratch.filePath("moved here"));
-    ChildProcess install(
-        CMAKE_PROGRAM, {"--install", BUILD_FOLDER "/packaging", "--prefix", scratch.filePath("a")},
-        {"DESTDIR"});
-    ASSERT_EQ(install.waitForExitCode(), 0);
-    ASSERT_TRUE(QDir().rename(scratch.filePath("a"), tree.path()));
+    const QDir tree{scratch.filePath("moved here")};
+};
+
+TEST_F(Installed, TheTreeIsWholeAndRunsFromItsNewPlace)
+{
     EXPECT_THAT(filesUnder(tree),
                 UnorderedElementsAre("bin/tolvar", "lib/tolvar/Tolvar", "lib/tolvar/libBrenlo.so",
                                      "lib/tolvar/libcore.so", "lib/tolvar/libserialdevice.so",
@@ -101,6 +111,20 @@ TEST_F(Executable, TheInstalledTreeRunsAfterBeingMoved)
 
     display.askToClose(window);
     EXPECT_EQ(program->waitForExitCode(), 0);
+}
+
+// Only on a real display would the web engine reach for OpenGL, which the program goes without.
+TEST_F(Installed, TheNewsletterIsDrawn)
+{
+    const web::Server server;
+    start(tree.filePath("bin/tolvar"));
+    ASSERT_TRUE(waitUntil([&] { return tree.exists("lib/tolvar/newsletter/banner.svg"); }));
+    ASSERT_TRUE(waitUntil([&] {
+        click("DTB_NEWSLETTER");
+        return windowOf(*program, "DIALOG").has_value();
+    }));
+    const QPoint banner = waitForWindow(*program, "DIALOG").area.topLeft() + QPoint(20, 20);
+    EXPECT_TRUE(waitUntil([&] { return display.rgbAt(banner) == 0x1F7AE0; }));
 }
 
 // A stray export could stand in for another library's symbol of the same name.

@@ -4,7 +4,7 @@
 #include <span>
 #include <stdexcept>
 
-#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace {
 
@@ -111,6 +111,17 @@ void VirtualDisplay::askToClose(const TopLevel& window) const
     event.xclient.data.l[0] = static_cast<long>(x_->atom("WM_DELETE_WINDOW"));
     XSendEvent(x_->display(), window.id, False, NoEventMask, &event);
     XSync(x_->display(), False);
+}
+
+unsigned VirtualDisplay::rgbAt(QPoint point) const
+{
+    XImage* image = XGetImage(x_->display(), DefaultRootWindow(x_->display()), point.x(), point.y(),
+                              1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        throw std::runtime_error("a point off the screen");
+    const unsigned rgb = XGetPixel(image, 0, 0) & 0xFFFFFF;
+    XDestroyImage(image);
+    return rgb;
 }
 
 void VirtualDisplay::moveTo(QPoint point) const

@@ -32,6 +32,7 @@ public:
     void askToClose(const TopLevel& window) const;
 
     // In screen coordinates.
+    unsigned rgbAt(QPoint point) const;
     void moveTo(QPoint point) const;
     void click(QPoint point) const;
     // By xdotool's names: press({"ctrl+a", "2", "Return"}).

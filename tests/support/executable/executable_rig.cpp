@@ -7,7 +7,8 @@
 ExecutableRig::ExecutableRig()
 {
     inProcess_.start();
-    for (const char* name : {"DSB_GPSx", "RB_LEFT", "CloseBTN"})
+    inProcess_.find("DTB_NEWSLETTER")->show();
+    for (const char* name : {"DSB_GPSx", "RB_LEFT", "CloseBTN", "DTB_NEWSLETTER"})
         places_[name] = inProcess_.placeInWindow(inProcess_.find(name));
     for (const char* entry : kMenuEntries)
         places_[entry] = inProcess_.placeInWindow(inProcess_.menuButton(entry));
@@ -22,6 +23,8 @@ std::unique_ptr<ChildProcess> ExecutableRig::launch(const QString& file) const
 {
     std::vector<std::string> environment = display.environment();
     std::ranges::copy(sim::childEnvironment(), std::back_inserter(environment));
+    // The web engine's sandbox does not work behind the library that fakes the USB device.
+    environment.emplace_back("QTWEBENGINE_DISABLE_SANDBOX=1");
     return std::make_unique<ChildProcess>(file, QStringList(), environment);
 }
 
