@@ -120,15 +120,26 @@ Request CContentTailGyro::ServoTypeRequest() const
                           [this](CommandRecord* out) { GetServoTypeData(out); });
 }
 
-void CContentTailGyro::SendBothBlocks(MissionCode mission, const Request& gyro,
+bool CContentTailGyro::SendBothBlocks(MissionCode mission, const Request& gyro,
                                       const Request& servoType)
 {
-    SendBatch(mission, {gyro.orLog(kNoTailGyroCommand), servoType.orLog(kNoServoTypeCommand)});
+    return SendBatch(mission,
+                     {gyro.orLog(kNoTailGyroCommand), servoType.orLog(kNoServoTypeCommand)});
 }
 
 void CContentTailGyro::WriteBothBlocks(MissionCode mission)
 {
-    SendBothBlocks(mission, TailGyroRequest(), ServoTypeRequest());
+    if (SendBothBlocks(mission, TailGyroRequest(), ServoTypeRequest()))
+        showsDefaults_ = false;
+}
+
+// Defaults fill both blocks and are not marked, so the half left unwritten would pass for stored.
+void CContentTailGyro::WriteEdit(MissionCode mission, const Request& block)
+{
+    if (showsDefaults_)
+        WriteBothBlocks(Mission());
+    else
+        Send(mission, block);
 }
 
 void CContentTailGyro::WriteForShown()
@@ -139,14 +150,16 @@ void CContentTailGyro::WriteForShown()
 
 void CContentTailGyro::RequestForShown()
 {
-    if (opacity() > kNearlyShownOpacity) {
-        SendBothBlocks(MISSION_TAILGYRO_READ, Request::read(CMDCLASS_TAILGYRO),
-                       Request::read(CMDCLASS_GET_SERVOTYPE));
-    }
+    if (opacity() <= kNearlyShownOpacity)
+        return;
+    showsDefaults_ = false;
+    SendBothBlocks(MISSION_TAILGYRO_READ, Request::read(CMDCLASS_TAILGYRO),
+                   Request::read(CMDCLASS_GET_SERVOTYPE));
 }
 
 void CContentTailGyro::SlotReset()
 {
+    showsDefaults_ = true;
     SendBothBlocks(MISSION_TAILGYRO_READ, Request::defaults(CMDCLASS_TAILGYRO),
                    Request::defaults(CMDCLASS_GET_SERVOTYPE));
 }
@@ -159,14 +172,14 @@ void CContentTailGyro::OnShown()
 void CContentTailGyro::ImmediateWriteTailGyro()
 {
     if (IsShown())
-        Send(Mission(), TailGyroRequest().orLog(kNoImmediateCommand));
+        WriteEdit(Mission(), TailGyroRequest().orLog(kNoImmediateCommand));
 }
 
 void CContentTailGyro::ImmediateWriteServoType()
 {
     if (!IsShown())
         return;
-    Send(MISSION_NONE, ServoTypeRequest().orLog(kNoServoTypeCommand));
+    WriteEdit(MISSION_NONE, ServoTypeRequest().orLog(kNoServoTypeCommand));
     emit SignalServoTypeChosen(static_cast<std::uint16_t>(ShownServoType()));
 }
 

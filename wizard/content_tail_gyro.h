@@ -46,8 +46,10 @@ private:
     TailGyroRecord ShownRecord() const;
     TailServoType ShownServoType() const;
     void WriteDraggedLimit();
-    void SendBothBlocks(MissionCode mission, const Request& gyro, const Request& servoType);
+    void WriteEdit(MissionCode mission, const Request& block);
+    bool SendBothBlocks(MissionCode mission, const Request& gyro, const Request& servoType);
 
     Ui_TailGyro form_{};
     TailGyroRecord lastRead_;
+    bool showsDefaults_ = false;
 };

@@ -111,6 +111,24 @@ TEST_F(TailGyro, DefaultsAreShownAndWrittenOnlyOnRequest)
     EXPECT_EQ(controller.block(sim::Block::ServoType), (Bytes{0, 0}));
 }
 
+TEST_F(TailGyro, TheFirstEditAfterDefaultWritesAllThatIsShown)
+{
+    open();
+    click("pB_DEFAULT");
+    sent();
+    click("RB_ServoType_2");
+    EXPECT_THAT(sent(), ElementsAre(sim::kWriteTailGyro, sim::kWriteServoType));
+    EXPECT_EQ(directionAndLimits(), (Bytes{0, 0, 100, 100}));
+
+    click("pB_DEFAULT");
+    sent();
+    drag("Limit1", {120});
+    EXPECT_THAT(sent(), ElementsAre(sim::kWriteTailGyro, sim::kWriteServoType));
+    EXPECT_EQ(controller.block(sim::Block::ServoType), (Bytes{0, 0}));
+    drag("Limit1", {80});
+    EXPECT_THAT(sent(), ElementsAre(sim::kWriteTailGyro));
+}
+
 TEST_F(TailGyro, TheWizardStepWritesBothBlocksOnNext)
 {
     start();
