@@ -320,7 +320,8 @@ void KivSystemCheckHandle::InterruptCheck()
 void KivSystemCheckHandle::UpdateStatus(const kiv_app::RealtimeModel* model)
 {
     if (PassesModeGate(*model)) {
-        if (std::exchange(blocked_, false))
+        // The block may date from the page's last visit, and must not take the emergency stop away.
+        if (std::exchange(blocked_, false) && !VoltageTestUnderWay())
             ResetCheck();
         ready_ = true;
         return;

@@ -1,5 +1,5 @@
 #include "tests/support/window/window_rig.h"
-#include "ui/framework/animation_form.h"
+#include "wizard/content_system_check.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -279,6 +279,18 @@ TEST_F(SystemCheck, TheCountdownAndTheEmergencyStopSurviveAnythingElse)
     EXPECT_EQ(text("PB_START_POWER"), kAskForAuto);
     EXPECT_THAT(runningTimers(20000), IsEmpty());
     EXPECT_FALSE(countdown->isActive());
+}
+
+TEST_F(SystemCheck, ABatteryTestStartedBeforeTheFirstStatusKeepsItsEmergencyStop)
+{
+    // With no event loop in between, no status from the controller can come first.
+    auto* check = qobject_cast<CContentSystemCheck*>(shownPage());
+    kiv_app::RealtimeModel offline;
+    check->OnStatus(&offline);
+    check->OnShown();
+    find<QAbstractButton>("PB_START_POWER")->click();
+    settle();
+    EXPECT_EQ(enabledButtons(), "PB_STOP_POWER");
 }
 
 TEST_F(SystemCheck, AStopBeforeTheStartIsAcceptedLeavesNoTestRunning)
