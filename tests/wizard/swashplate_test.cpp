@@ -117,6 +117,15 @@ TEST_F(Swashplate, TypedNumbersAreWrittenOnReturnAndNotDigitByDigit)
     EXPECT_EQ(written(4, 1), Bytes{100});
 }
 
+TEST_F(Swashplate, WriteTakesARotationThatIsStillBeingTyped)
+{
+    open();
+    click("SB_Rotation");
+    type("SB_Rotation", "30");
+    click("DPB_WRITE");
+    EXPECT_EQ(written(5, 2), (Bytes{30, 0}));
+}
+
 TEST_F(Swashplate, ASliderWritesOncePerDragAndOncePerKey)
 {
     open();
