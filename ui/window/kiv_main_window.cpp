@@ -17,6 +17,7 @@ KivMainWindow::KivMainWindow(kiv_app::ModelRegistry* models, kiv_module::CoreLib
     BuildToolMenus();
     BuildSideMenu();
     RegisterPages();
+    StartContextHelp();
     ConnectViews();
     ConnectBackup();
     ConnectFirmware();

@@ -16,6 +16,7 @@
 #include "ui/framework/kiv_page_manager.h"
 #include "ui/framework/kiv_tab_menu.h"
 #include "ui/framework/kiv_wizard.h"
+#include "ui/help/kiv_app_tolvar.h"
 #include "ui/window/forms/ui_orvo_window.h"
 #include "ui/window/progress_dialogs.h"
 #include "updater/version_checker_unility.h"
@@ -169,6 +170,7 @@ private:
     CAnimationForm* TransmitterPage();
     void BuildSideMenu();
     void BuildWizard();
+    void StartContextHelp();
     void RegisterPages();
 
     // window_wiring.cpp
@@ -286,6 +288,7 @@ private:
     // A scene deletes the items still in it, so the pages must go before it does.
     QGraphicsScene menuScene_;
     QGraphicsScene pageScene_;
+    QGraphicsScene helpScene_;
 
     CFrameMountingPage mountingPage_{core_, plugins_, MISSION_MOUNT, MISSION_MOUNT};
     CFrameSwashplatePage swashplatePage_{core_, plugins_, MISSION_SWASH, MISSION_SWASH};
@@ -328,6 +331,7 @@ private:
     KivPageManager pageManager_;
     KivWizard wizard_;
     KivChangedMonitor changedMonitor_;
+    KivAppTolvar contextHelp_;
 
     KivNewsletter newsletter_{this};
     QTimer newsletterTimer_{this};

@@ -68,6 +68,7 @@ void KivMainWindow::CenterOnWindow(QWidget* window) const
 void KivMainWindow::FitPages()
 {
     pageScene_.setSceneRect(GV_PAGE->rect());
+    helpScene_.setSceneRect(GV_SAMPLE->rect().adjusted(0, 0, 0, -15));
     for (CAnimationForm* page : AllPages()) {
         if (page->geometry() != GV_PAGE->rect())
             page->setGeometry(GV_PAGE->rect());

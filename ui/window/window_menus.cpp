@@ -1,4 +1,5 @@
 #include "app/global_cfg.h"
+#include "app/string_resource.h"
 #include "pages/kiv_form_error_code.h"
 #include "ui/window/kiv_main_window.h"
 
@@ -145,6 +146,8 @@ void KivMainWindow::Retranslate()
         ShowStatusTexts();
 
     retranslateMenus();
+    StringResource::instance()->retranslate();
+    contextHelp_.ClearPainters();
     versionDialog_.retranslate();
     for (CAnimationForm* page : AllPages())
         page->retranslate();

@@ -1,5 +1,7 @@
 #include "app/global_cfg.h"
+#include "app/string_resource.h"
 #include "ui/framework/kiv_form_menu_button.h"
+#include "ui/help/help_painters.h"
 #include "ui/window/kiv_main_window.h"
 
 // Offered or not, every page is watched, sized and translated.
@@ -103,4 +105,24 @@ void KivMainWindow::RegisterPages()
     BuildWizard();
     pageManager_.Start();
     FitPages();
+}
+
+void KivMainWindow::StartContextHelp()
+{
+    // The texts were first built before the stored language was installed.
+    StringResource::instance()->retranslate();
+    // Some texts indent with a tab, and the usual one takes a third of the box.
+    HELP_INFORMATION->setTabStopDistance(12);
+    GV_SAMPLE->setScene(&helpScene_);
+
+    contextHelp_.SetFile(":/png/Resources/Tolvar.xml");
+    contextHelp_.AddPainter(
+        std::make_unique<KivSwashPainter>(nullptr, HELP_INFORMATION, &helpScene_));
+    contextHelp_.AddPainter(
+        std::make_unique<KivGeneralPainter>(nullptr, HELP_INFORMATION, &helpScene_));
+    contextHelp_.AddPainter(
+        std::make_unique<KivMountingPainter>(nullptr, HELP_INFORMATION, &helpScene_));
+    for (CAnimationForm* page : AllPages())
+        contextHelp_.AddPage(page);
+    contextHelp_.Start();
 }

@@ -1,5 +1,6 @@
 #include "app/global_cfg.h"
 #include "app/records/version_record.h"
+#include "app/string_resource.h"
 #include "ui/window/kiv_main_window.h"
 
 using namespace std::chrono_literals;
@@ -108,6 +109,7 @@ void KivMainWindow::ShowGpsVariant(bool withoutGps)
     receiverPage_.SetModeLabel(withoutGps);
     step3_.SetModeText(withoutGps);
     autoPilotPage_.ShowKnobWidgets(withoutGps);
+    StringResource::instance()->setVariant(withoutGps);
 }
 
 void KivMainWindow::BlinkBusyLed(bool& lit)

@@ -3,11 +3,11 @@
 #include "tests/support/web/web_server.h"
 #include "ui/widgets/theme.h"
 
-OffscreenApplication::OffscreenApplication(int& argc, char** argv)
+OffscreenApplication::OffscreenApplication(int& argc, char** argv, const char* platform)
 {
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
         qputenv(name, home_.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", platform);
     web::goOffline();
 
     QApplication::setAttribute(Qt::AA_Use96Dpi);

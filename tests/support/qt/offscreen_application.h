@@ -8,7 +8,8 @@
 // The application of tests and benchmarks: no display, no network, and settings of its own.
 class OffscreenApplication {
 public:
-    OffscreenApplication(int& argc, char** argv);
+    // A test that brings a display of its own names that display's platform.
+    OffscreenApplication(int& argc, char** argv, const char* platform = "offscreen");
 
 private:
     QTemporaryDir home_;
