@@ -115,8 +115,10 @@ void KivFormTxCalibrationV4::retranslate()
     modeSwitch_.retranslateUi(RemoteIWdt);
     sections_.retranslateUi(RemoteIIWdt);
     calibration_.ShowText();
-    NumberSections();
-    SetModeLabel(lowEndIsAtti_);
+    // The sections bring back the configured mark, which the controller may have overruled.
+    const bool atti = lowEndIsAtti_;
+    RefreshSections();
+    SetModeLabel(atti);
 }
 
 RECEIVER KivFormTxCalibrationV4::ChosenRecord() const
