@@ -244,8 +244,10 @@ bool KivFormAutoPilot::SendAllBlocks(const std::function<Request(CmdClass)>& req
     if (GlobalCfg::instance()->hasNotch)
         requests.push_back(request(CMDCLASS_NOTCHSET));
     requests.push_back(request(CMDCLASS_HFKNOB));
+    if (!SendBatch(MISSION_AUTOPILOT_READ, requests))
+        return false;
     defaultsAsked_ = false;
-    return SendBatch(MISSION_AUTOPILOT_READ, requests);
+    return true;
 }
 
 void KivFormAutoPilot::RequestForShown()
@@ -261,7 +263,9 @@ void KivFormAutoPilot::handleDefault()
 {
     liveGains_.releaseAll();
     logProgress(L"KivFormAutoPilot.RequestForShown:\n");
-    defaultsAsked_ = SendAllBlocks(Request::defaults);
+    // A second click is refused while the first is under way, and must not undo it.
+    if (SendAllBlocks(Request::defaults))
+        defaultsAsked_ = true;
 }
 
 void KivFormAutoPilot::KeepRequestedDefaults()

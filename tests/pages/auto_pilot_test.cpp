@@ -171,6 +171,18 @@ TEST_F(AutoPilotPage, ShowsDefaultsAndLeavesTheirWritingToThePilot)
     reportLive(0x8000, 200, 210, 220);
 }
 
+TEST_F(AutoPilotPage, ADoubleClickOnDefaultStillKeepsTheDefaultGains)
+{
+    open();
+    controller.hold(sim::kReadAutopilot);
+    click("pB_DEFAULT");
+    click("pB_DEFAULT");
+    controller.release();
+    settle();
+    ASSERT_TRUE(waitUntil([this] { return marked("Pitch_Gain"); }));
+    EXPECT_EQ(value("Pitch_Gain"), 100);
+}
+
 TEST_F(AutoPilotPage, LeavesTheFiltersOutWhenTheyAreSwitchedOff)
 {
     cfg.hasNotch = 0;

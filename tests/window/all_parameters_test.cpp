@@ -95,9 +95,20 @@ TEST_F(AllParameters, TheSwitchesDecideWhichBlocksTakePart)
                             kWriteFblKnob, kWriteAutopilot, kWriteCenterSet));
 }
 
-TEST_F(AllParameters, DisablingAllKnobsKeepsTheGains)
+TEST_F(AllParameters, DisablingAllKnobsKeepsTheGainsEvenAfterALookAtTheDefaults)
 {
     start();
+    for (const auto& [entry, button, gain] : {std::tuple{"Flybarless", "PB_DEFAULT", "SB_AileFF"},
+                                              {"AutoPilot", "pB_DEFAULT", "Pitch_Gain"}}) {
+        openPage(entry);
+        click(button);
+        settle();
+        ASSERT_TRUE(waitUntil([this, box = gain] { return marked(box); })) << entry;
+    }
+    openPage("Mounting");
+    settle();
+    controller.clearRequests();
+
     chooseMenuItem("Disabled All Knob");
     EXPECT_THAT(takeCommands(), ElementsAre(kWriteFblKnob, kWriteHfKnob));
     EXPECT_EQ(controller.block(Block::HfKnob), pack(std::uint16_t{0x8000}, 150, 140, 120));

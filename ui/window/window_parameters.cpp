@@ -115,6 +115,9 @@ void KivMainWindow::DisableAllKnob()
 {
     if (!GlobalCfg::instance()->hasDisableKnobs || ReadFirst())
         return;
+    // The gains travel with the knobs. Defaults that were only looked at must not replace them.
+    flybarlessPage_.ShowAfresh(&realtimeModel_);
+    autoPilotPage_.ShowAfresh(&realtimeModel_);
     flybarlessPage_.ResetKnobChannels();
     autoPilotPage_.ResetKnobSelection();
     const std::vector requests{
