@@ -11,15 +11,19 @@ constexpr int kRetryForever = 0xFFFF;
 
 void CommandSender::AloneMission(int missionCode, Command command)
 {
-    ++unfinished_;
-    queue_.Submit(missionCode,
-                  [this, missionCode, command = std::move(command)] { Run(missionCode, command); });
+    const bool behindAnother = unfinished_++ > 0;
+    queue_.Submit(missionCode, [this, missionCode, behindAnother, command = std::move(command)] {
+        Run(missionCode, command, behindAnother);
+    });
 }
 
-void CommandSender::Run(int missionCode, const Command& command)
+void CommandSender::Run(int missionCode, const Command& command, bool behindAnother)
 {
     logFormat(kProgress, L"**************Begin %d Mission**************\n", missionCode);
-    reportOutcome(callback_, missionCode, Deliver(command) ? nullptr : &command);
+    // If each took its time to fail, edits made with the cable out would pile up, and be written to
+    // whichever controller is plugged in next.
+    const bool stale = behindAnother && !link_.IsPortOpen() && command.retries != kRetryForever;
+    reportOutcome(callback_, missionCode, !stale && Deliver(command) ? nullptr : &command);
     --unfinished_;
 }
 

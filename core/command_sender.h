@@ -17,7 +17,7 @@ public:
     bool IsExecuting() const { return unfinished_ > 0; }
 
 private:
-    void Run(int missionCode, const Command& command);
+    void Run(int missionCode, const Command& command, bool behindAnother);
     bool Deliver(const Command& command);
 
     MissionQueue& queue_;

@@ -108,6 +108,22 @@ TEST_F(Missions, WithoutAPortEverythingFailsWithoutWaitingForAReply)
                                               Report{kBegin, 3}, Report{kFailed, 3, 0x020A0209}));
 }
 
+TEST_F(Missions, WritesMadeWithoutAPortDoNotPileUpForTheNextController)
+{
+    CommandRecord waiting = built(CMDCLASS_MOUNT, 2);
+    waiting.intervalMs = kForeverMs;
+    // Handed over while the first is still in hand, however slow the machine.
+    onReport([waiting](const Report& report) {
+        if (report.message == kFailed && report.wparam == 1)
+            send(2, waiting);
+    });
+    send(1, built(CMDCLASS_MOUNT, 1));
+
+    ASSERT_TRUE(await(kFailed, 2));
+    connect();
+    EXPECT_EQ(controller_.count(sim::kWriteMount), 0);
+}
+
 // The owned frames of this test are the address sanitizer's to count.
 TEST_F(Missions, OnlyAnOpenTransactionTakesCommandsAndAFrameIsSentAsItWasHandedOver)
 {
