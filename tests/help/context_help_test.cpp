@@ -34,7 +34,9 @@ protected:
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         const QWidget* widget = find(name);
-        moveMouse(inViewport(widget, widget->rect().center()));
+        // The middle of a group may belong to a control with an entry of its own.
+        const bool group = widget->inherits("QGroupBox");
+        moveMouse(inViewport(widget, group ? QPoint(10, 6) : widget->rect().center()));
     }
 
     void moveMouse(QPoint point)

@@ -35,11 +35,11 @@ void KivMountingPainter::Clear()
 
 void KivMountingPainter::Draw(const QDomElement& /*control*/)
 {
+    if (ShowsCheckedButton())
+        return;
     const QDomElement images = Topic().firstChildElement(u"images"_s);
     if (!background_)
         background_ = AddPicture(PixmapOf(images.firstChildElement(u"background"_s)), kBackgroundZ);
-    if (ShowsCheckedButton())
-        return;
     for (const QDomElement& control : ControlsOf(Topic())) {
         const auto* button = Page()->findChild<QRadioButton*>(control.text());
         if (button && button->isChecked()) {

@@ -13,16 +13,16 @@ namespace {
 constexpr auto kPollInterval = 10ms;
 constexpr qreal kOpaque = 0.9999;
 
-// Outermost first. The mouse is never over a widget without being over its parent.
-void CollectUnderMouse(const QWidget* parent, QWidgetList& found)
+// The mouse is never over a widget without being over its parent. Later siblings lie on top.
+QWidget* InnermostUnderMouse(QWidget* parent)
 {
-    for (QObject* child : parent->children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (widget && widget->underMouse()) {
-            found << widget;
-            CollectUnderMouse(widget, found);
-        }
+    const QObjectList& children = parent->children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        auto* widget = qobject_cast<QWidget*>(*child);
+        if (widget && widget->underMouse())
+            return InnermostUnderMouse(widget);
     }
+    return parent;
 }
 
 void Report(const QString& text)
@@ -91,28 +91,26 @@ void KivAppTolvar::SlotTimeout()
 {
     if (!currentPage_)
         return;
-    QWidgetList widgets;
-    CollectUnderMouse(currentPage_->Widget(), widgets);
-    if (widgets != hover_.widgets)
-        hover_ = LookUp(widgets);
+    QWidget* page = currentPage_->Widget();
+    if (QWidget* innermost = InnermostUnderMouse(page); innermost != hover_.innermost)
+        hover_ = LookUp(page, innermost);
     if (!hover_.widget)
         return;
     for (const auto& painter : painters_) {
-        painter->SetElement(hover_.topic, currentPage_->Widget(), hover_.widget);
+        painter->SetElement(hover_.topic, page, hover_.widget);
         painter->Show();
     }
 }
 
 // The innermost widget that has a topic wins, and of its topics the first.
-KivAppTolvar::Hover KivAppTolvar::LookUp(const QWidgetList& widgets) const
+KivAppTolvar::Hover KivAppTolvar::LookUp(const QWidget* page, QWidget* innermost) const
 {
-    const QString pageName = currentPage_->Widget()->objectName();
     const QList<QDomElement> topics = ElementsFrom(document_.documentElement());
-    for (auto widget = widgets.rbegin(); widget != widgets.rend(); ++widget) {
+    for (QWidget* widget = innermost; widget != page; widget = widget->parentWidget()) {
         for (const QDomElement& topic : topics) {
-            if (!ControlOf(topic, pageName, (*widget)->objectName()).isNull())
-                return {widgets, topic, *widget};
+            if (!ControlOf(topic, page->objectName(), widget->objectName()).isNull())
+                return {innermost, topic, widget};
         }
     }
-    return {widgets, {}, nullptr};
+    return {innermost, {}, nullptr};
 }

@@ -31,15 +31,15 @@ public slots:
     void SlotTimeout();
 
 private:
-    // What the last look-up found, kept until the mouse reaches other widgets.
+    // What the last look-up found, kept until the mouse reaches another widget.
     struct Hover {
-        QWidgetList widgets;
+        const QWidget* innermost = nullptr;
         QDomElement topic;
         QWidget* widget = nullptr;
     };
 
     bool Load();
-    Hover LookUp(const QWidgetList& widgets) const;
+    Hover LookUp(const QWidget* page, QWidget* innermost) const;
 
     QString fileName_;
     QDomDocument document_;

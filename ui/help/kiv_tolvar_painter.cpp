@@ -18,17 +18,20 @@ void KivTolvarPainter::SetElement(const QDomElement& topic, QWidget* page, QWidg
 {
     if (topic == topic_ && page == page_ && widget == widget_)
         return;
+    stale_ = stale_ || topic != topic_;
     topic_ = topic;
     page_ = page;
     widget_ = widget;
     const bool ours = topic.attribute(u"type"_s).toInt() == static_cast<int>(type_);
     control_ = ours ? FindControl(page->objectName(), widget->objectName()) : QDomElement();
+    const QDomElement context = topic.firstChildElement(u"context"_s);
+    textKey_ = context.isNull() ? std::nullopt : std::optional(context.text().toInt());
+    shownText_.reset();
 }
 
 void KivTolvarPainter::Show()
 {
-    const QString name = topic_.attribute(u"name"_s);
-    if (std::exchange(lastTopicName_, name) != name || control_.isNull())
+    if (std::exchange(stale_, false))
         Clear();
     if (control_.isNull())
         return;
@@ -44,18 +47,21 @@ QDomElement KivTolvarPainter::FindControl(const QString& pageName, const QString
 
 void KivTolvarPainter::ShowTitle() const
 {
-    const QDomElement title = topic_.firstChildElement(u"title"_s);
-    if (title_ && !title.isNull())
+    if (!title_)
+        return;
+    if (const QDomElement title = topic_.firstChildElement(u"title"_s); !title.isNull())
         title_->setText(title.text());
 }
 
 // Setting the same text again would also scroll it back to the top.
-void KivTolvarPainter::ShowContext() const
+void KivTolvarPainter::ShowContext()
 {
-    const QDomElement context = topic_.firstChildElement(u"context"_s);
-    if (context.isNull())
+    if (!textKey_)
         return;
-    const QString text = StringResource::instance()->helpText(context.text().toInt());
+    const QString text = StringResource::instance()->helpText(*textKey_);
+    if (shownText_ == text)
+        return;
+    shownText_ = text;
     if (textBox_->toPlainText() != text)
         textBox_->setPlainText(text);
 }

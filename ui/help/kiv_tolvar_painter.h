@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QTextEdit;
@@ -47,7 +48,7 @@ protected:
 private:
     QDomElement FindControl(const QString& pageName, const QString& widgetName) const;
     void ShowTitle() const;
-    void ShowContext() const;
+    void ShowContext();
 
     TopicType type_;
     QLabel* title_;
@@ -58,5 +59,9 @@ private:
     QWidget* widget_ = nullptr;
     // Null when the topic is not this painter's to show.
     QDomElement control_;
-    QString lastTopicName_;
+    std::optional<int> textKey_;
+    // Spares each poll reading the text back from the box.
+    std::optional<QString> shownText_;
+    // Whether the pictures are those of an earlier topic.
+    bool stale_ = false;
 };
