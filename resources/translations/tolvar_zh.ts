@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Switch to AUTO mode, and START</source>
-        <translation>切换到自动模式以开始</translation>
+        <translation>切到自动模式后点此开始</translation>
     </message>
     <message>
         <source>RE-CHECK</source>
@@ -479,7 +479,8 @@
     </message>
     <message>
         <source>Power cycle your Orvo One and check all of the parameters.</source>
-        <translation>请将Orvo One重新上电，并检查所有参数。</translation>
+        <translation>请将Orvo One重新上电，
+并检查所有参数。</translation>
     </message>
     <message>
         <source>Configuration error, this may cause by firmware upgrade from old version.</source>
@@ -923,6 +924,25 @@
     </message>
 </context>
 <context>
+    <name>KivAppTolvar</name>
+    <message>
+        <source>Application Tolvar System</source>
+        <translation>Tolvar帮助系统</translation>
+    </message>
+    <message>
+        <source>the configure file can not open..</source>
+        <translation>无法打开配置文件。</translation>
+    </message>
+    <message>
+        <source>parse error at line %1, column %2:
+%3
+</source>
+        <translation>第%1行第%2列解析错误：
+%3
+</translation>
+    </message>
+</context>
+<context>
     <name>KivFormFirmwareUpdate</name>
     <message>
         <source>You must re-configure all the parameters of %1 after firmware upgrade.
@@ -1226,11 +1246,11 @@ Power cycle the %1.</source>
     <name>KivSystemCheckHandle</name>
     <message>
         <source>Switch to AUTO mode, and START</source>
-        <translation>切换到自动模式以开始</translation>
+        <translation>切到自动模式后点此开始</translation>
     </message>
     <message>
         <source>Switch to MANUAL mode, and STOP</source>
-        <translation>切换到手动模式以停止</translation>
+        <translation>切到手动模式即可停止</translation>
     </message>
     <message>
         <source>NEXT</source>
@@ -1838,7 +1858,7 @@ Safety first: unplug the motor, or keep the engine off.</source>
     </message>
     <message>
         <source>:/png/Resources/swashplate/H1.png</source>
-        <translation>:/png/Resources/swashplate/H1.png</translation>
+        <translation>:/png/Resources/swashplate/H1_zh.png</translation>
     </message>
     <message>
         <source>:/png/Resources/swashplate/H3.png</source>
@@ -2637,7 +2657,7 @@ Unplug the motor, or keep the engine off, before you try the sticks.</source>
     </message>
     <message>
         <source>4. Control Mode Switch</source>
-        <translation>4. 控制模式开关</translation>
+        <translation>4.控制模式开关</translation>
     </message>
     <message>
         <source>GPS</source>
@@ -2664,7 +2684,7 @@ Unplug the motor, or keep the engine off, before you try the sticks.</source>
     </message>
     <message>
         <source>1.Receiver Type</source>
-        <translation>1. 接收机类型</translation>
+        <translation>1.接收机类型</translation>
     </message>
     <message>
         <source>Tradition</source>
@@ -2680,7 +2700,7 @@ Unplug the motor, or keep the engine off, before you try the sticks.</source>
     </message>
     <message>
         <source>5.Cut Off Type</source>
-        <translation>5. 电机停转方式</translation>
+        <translation>5.电机停转方式</translation>
     </message>
     <message>
         <source>Immediately</source>
@@ -2692,7 +2712,7 @@ Unplug the motor, or keep the engine off, before you try the sticks.</source>
     </message>
     <message>
         <source>2. Command Sticks Calibration</source>
-        <translation>2. 摇杆校准</translation>
+        <translation>2.摇杆校准</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -2704,7 +2724,7 @@ Unplug the motor, or keep the engine off, before you try the sticks.</source>
     </message>
     <message>
         <source>3. Channel Monitor</source>
-        <translation>3. 通道监视</translation>
+        <translation>3.通道监视</translation>
     </message>
 </context>
 <context>

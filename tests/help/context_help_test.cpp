@@ -87,7 +87,7 @@ protected:
         }
         EXPECT_LE(textBox()->document()->size().height(), textBox()->viewport()->height());
         reached_ << shownPageName() + '/' + topic.attribute("name");
-        screenshot(window(), "help_" + topic.attribute("name"));
+        screenshot(window(), "help_" + text("DPB_READ") + '_' + topic.attribute("name"));
     }
 
     QStringList unreachedTopics() const
@@ -104,9 +104,17 @@ protected:
     QSet<QString> reached_;
 };
 
-TEST_F(ContextHelp, EveryTopicIsReachedOnEveryPageThatItLists)
+// The parameter is the language's button.
+class HelpTour : public ContextHelp, public testing::WithParamInterface<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(, HelpTour, testing::Values("TB_ENGLISH", "TB_CHINESE"),
+                         [](const auto& test) { return test.param; });
+
+TEST_P(HelpTour, EveryTopicIsReachedOnEveryPageThatItLists)
 {
     start();
+    click(GetParam().c_str());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     visitTopics();
     for (const char* entry : {"Flybarless", "SwashPlate", "Tail Gyro", "Engine", "Tx Cali", "Check",
                               "AutoPilot", "Center Pos.", "Gimbal"}) {

@@ -61,7 +61,7 @@ QString englishLeftIn(const QWidget* root)
 {
     static const QRegularExpression codesAndNames(
         R"(Tolvar|Orvo One|KIV|VIDAR|ENGLISH|GPS(-LITE)?|IMU|PPM|RUD|BEC|LED|SD|HEX|HR-3|HE3|)"
-        R"(-(ERR|OFF)|CFG|VOL-Low|Hz|us|cm|TV240017)");
+        R"(-(ERR|OFF)|CFG|VOL-Low|Hz|us|cm|TV240017|www.tolvar.invalid)");
     static const QRegularExpression word("[A-Za-z]{2}");
     QStringList texts;
     for (const QWidget* widget : widgetsIn(root)) {
@@ -220,13 +220,33 @@ TEST_F(Language, TheFirmwarePageKeepsItsStepsAndVersions)
     inspectPage("firmware");
 }
 
+TEST_F(Language, TheStatusBarKeepsItsLongestReadings)
+{
+    start();
+    controller.changeStatus([](sim::Status& status) {
+        status.failSafe = true;
+        status.headingHold = status.governorControl = status.fblOn = false;
+        status.gyroGain = 100;
+        status.errorCode = 99;
+        status.version = {3, 0, 0, 0};
+    });
+    ASSERT_TRUE(waitUntil([this] {
+        controller.send({258});
+        settle();
+        return !text("LCorrect").isEmpty();
+    }));
+    inspectPage("status");
+}
+
 TEST_F(Language, DialogsFollowTheSwitch)
 {
     cfg.hasVoltage = 1;
+    server();
     start();
     inspectDialog("KivFormVersionInfo", [this] { chooseMenuItem("Info"); });
     inspectDialog("KivFormErrorCode", [this] { chooseMenuItem("Error Code"); });
     inspectDialog("InternalFunctionDialog", [this] { find<QToolButton>("PB_INTERNAL")->click(); });
+    inspectDialog("frmVersion", [this] { chooseMenuItem("Check For Updates..."); });
     for (const char* name : {"KivExportProgressDialog", "KivImportProgressDialog"})
         inspectDialog(name, [name] { static_cast<QDialog*>(topLevel(name))->exec(); });
     openPage("Voltage");

@@ -12,6 +12,7 @@ tolvar_picture(gimbalRoll.png gimbal.svg)
 # As on the swashplate page, S1 is the left servo, S2 the front, S3 the right and S4 the back one.
 tolvar_picture(swashplate/helibackground.png airframe.svg airframe_behind)
 tolvar_picture(swashplate/H1.png swash_h1.svg)
+tolvar_picture(swashplate/H1_zh.png swash_h1.svg chinese)
 tolvar_picture(swashplate/H3.png swash_h3.svg)
 tolvar_picture(swashplate/HR3.png swash_hr3.svg)
 tolvar_picture(swashplate/H140.png swash_h140.svg)
