@@ -157,19 +157,21 @@ void logDeviceText(Bytes frame)
 
 } // namespace
 
-void handleFrame(const ModelRegistry& models, int type, Bytes frame)
+bool handleFrame(const ModelRegistry& models, int type, Bytes frame)
 {
     using namespace LinkFrame;
     if (type == CMDCLASS_DEVICE_TEXT)
         logDeviceText(frame);
 
     const auto handler = std::ranges::find(handlers(), type, &Handler::type);
-    if (handler == handlers().end() ||
-        frame.size() < kReplyDataAt + handler->dataSize + kTrailerSize)
-        return;
+    if (handler == handlers().end())
+        return true;
+    if (frame.size() < kReplyDataAt + handler->dataSize + kTrailerSize)
+        return handler->dataSize == 0;
     handler->apply(models, {frame[kReplyStatusAt], ByteReader(frame, kReplyDataAt)});
     if (auto* realtime = models.find<RealtimeModel>())
         realtime->kind = handler->kind;
+    return true;
 }
 
 } // namespace kiv_app

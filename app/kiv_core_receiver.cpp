@@ -8,6 +8,8 @@
 
 #include <QThread>
 
+#include <utility>
+
 using namespace kiv_app;
 
 namespace {
@@ -19,6 +21,12 @@ constexpr std::size_t kErrorCodeAt = 26;
 bool carriesFrame(int message)
 {
     return (message >= 0 && message < COREMSG_HEARTBEAT_OK) || message == kUnknownFrameType;
+}
+
+// Nothing is written back from these, and the upgrade of an older firmware begins with one.
+bool isIdentity(int type)
+{
+    return type == CMDCLASS_VERSION || type == CMDCLASS_DEVICEINFO;
 }
 
 void storeStatusWord(RealtimeModel& realtime, std::uint16_t word)
@@ -97,6 +105,7 @@ void KivCoreReceiver::apply(const Event& event)
     const auto missionCode = static_cast<int>(event.wparam);
     switch (event.message) {
     case COREMSG_HEARTBEAT_OK:
+        blockMissed_ = false;
         markOnline();
         report(RealtimeKind::Status);
         return notify<DeviceModel>();
@@ -110,8 +119,12 @@ void KivCoreReceiver::apply(const Event& event)
     case COREMSG_MISSION_BEGIN:
         return setMissionState(missionCode, event.lparam, MissionState::Start);
     case COREMSG_MISSION_DONE:
-        return setMissionState(missionCode, event.lparam, MissionState::Complete);
+        // To core any reply is an answer, but a page would take the model's old block for the new.
+        return setMissionState(missionCode, event.lparam,
+                               std::exchange(blockMissed_, false) ? MissionState::Break
+                                                                  : MissionState::Complete);
     case COREMSG_MISSION_FAILED:
+        blockMissed_ = false;
         return setMissionState(missionCode, event.lparam, MissionState::Break);
     case COREMSG_MISSION_PROGRESS:
         return setMissionProgress(missionCode, event.lparam);
@@ -126,7 +139,8 @@ void KivCoreReceiver::applyFrame(int type, Bytes frame)
 {
     markOnline();
     decodeStatusHeader(frame);
-    handleFrame(*models_, type, frame);
+    if (!handleFrame(*models_, type, frame) && !isIdentity(type))
+        blockMissed_ = true;
 }
 
 void KivCoreReceiver::markOnline()

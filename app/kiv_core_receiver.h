@@ -47,6 +47,8 @@ private:
     void notify();
 
     const kiv_app::ModelRegistry* models_ = nullptr;
+    // Since the last outcome or heartbeat, a reply has come without its block.
+    bool blockMissed_ = false;
 
     std::mutex mutex_;
     std::condition_variable progressHandled_;

@@ -41,8 +41,9 @@ bool contains(const QUrl& file)
 bool store(const QString& name, const QByteArray& content)
 {
     QSaveFile file(QDir::cleanPath(folder().filePath(name)));
+    // commit() alone overlooks a failure to write out its buffer.
     return QDir().mkpath(QFileInfo(file.fileName()).path()) && file.open(QIODevice::WriteOnly) &&
-           file.write(content) == content.size() && file.commit();
+           file.write(content) == content.size() && file.flush() && file.commit();
 }
 
 } // namespace newsletter_folder

@@ -1186,6 +1186,12 @@ Please repower you controller.
         <translation>关闭</translation>
     </message>
     <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+是否替换？</translation>
+    </message>
+    <message>
         <source>Export Complete</source>
         <translation>导出完成</translation>
     </message>

@@ -81,6 +81,23 @@ TEST_F(Backup, ASetUpSurvivesExportFactoryResetAndImport)
     EXPECT_EQ(readFile(folder.filePath("again.txt.orvo")), readFile(file));
 }
 
+TEST_F(Backup, ACompletedNameThatIsTakenIsAskedAbout)
+{
+    start();
+    const QString taken = folder.filePath("a.txt.orvo");
+    const QString question = "a.txt.orvo already exists.\nDo you want to replace it?";
+    writeFile(taken, "last week");
+    onMessage = [this](QMessageBox*) { answer = QMessageBox::No; };
+    exportTo(folder.filePath("a.txt"));
+    EXPECT_THAT(messages, ElementsAre(question));
+    EXPECT_EQ(readFile(taken), "last week");
+
+    onMessage = {};
+    exportTo(folder.filePath("a.txt"));
+    EXPECT_THAT(messages, ElementsAre(question, "Export Complete"));
+    EXPECT_EQ(readFile(taken).size(), 4172);
+}
+
 TEST_F(Backup, TheDialogsFollowTheBlocksAndIgnoreEscape)
 {
     start();

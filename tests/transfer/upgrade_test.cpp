@@ -387,6 +387,17 @@ TEST_F(Upgrade, LocalDeliversTheDroppedFileAndGoesOnBehindAClosedDialog)
     });
 }
 
+TEST_F(Upgrade, WhatTheOldFirmwareHeldIsNotWrittenToTheNew)
+{
+    start();
+    ASSERT_EQ(upgradeFrom(file), kComplete);
+    settle();
+    click("DPB_WRITEALL");
+    settle();
+    EXPECT_EQ(completed(MISSION_WRITE_ALL), 0);
+    EXPECT_EQ(completed(MISSION_READ_ALL), 2);
+}
+
 TEST_F(Upgrade, AnUnusableFileNeverSendsTheControllerIntoItsLoader)
 {
     start();

@@ -145,6 +145,33 @@ TEST_F(AllParameters, AfterABrokenReadEveryWriteReadsInstead)
     EXPECT_EQ(completed(MISSION_WRITE_ALL), 1);
 }
 
+TEST_F(AllParameters, AReplyWithoutItsBlockIsNotWrittenBackAsZeros)
+{
+    const sim::Bytes setUp = controller.eeprom();
+    controller.inject({sim::Fault::Short, sim::kReadSwash});
+    controller.plug();
+    launch();
+    ASSERT_TRUE(waitUntil([&] { return broken(MISSION_READ_ALL) + completed(MISSION_READ_ALL); }));
+    for (int clicks = 0; clicks < 2; ++clicks) {
+        click("DPB_WRITEALL");
+        settle();
+    }
+    EXPECT_EQ(completed(MISSION_WRITE_ALL), 1);
+    EXPECT_EQ(controller.eeprom(), setUp);
+}
+
+TEST_F(AllParameters, AReadThatARunningTransactionRefusesFollowsIt)
+{
+    start();
+    controller.hold(sim::kWriteSwash);
+    click("DPB_WRITEALL");
+    ASSERT_TRUE(waitUntil([&] { return controller.count(sim::kWriteSwash) > 0; }));
+    click("DPB_WIZARD");
+    controller.release();
+    waitForPage("Step1Page");
+    EXPECT_EQ(completed(MISSION_READ_ALL), 2);
+}
+
 TEST_F(AllParameters, DisablingTheKnobsWritesNoGainsThatWereNeverRead)
 {
     controller.inject({.kind = Fault::Silence, .command = kReadVersion, .times = 4});

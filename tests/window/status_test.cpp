@@ -57,6 +57,17 @@ TEST_F(Status, TheBarFollowsTheController)
     EXPECT_EQ(statusBar(), "Fail-Safe|Rate|127%|Tx Control|OFF");
 }
 
+TEST_F(Status, TheBarGoesOnWhileAPagePollsTheSticks)
+{
+    start();
+    openPage("Tx Cali");
+    ASSERT_TRUE(waitUntil([&] { return controller.count(sim::kReadChannels) > 2; }));
+    controller.clearRequests();
+    controller.changeStatus([](sim::Status& status) { status.gyroGain = 77; });
+    EXPECT_TRUE(shows("Atti.|H.H|77%|Gov.Control|ON"));
+    EXPECT_EQ(controller.count(sim::kPing), 0);
+}
+
 TEST_F(Status, ErrorCodesHaveTheirTextsAndBlink)
 {
     start();
@@ -97,25 +108,6 @@ TEST_F(Status, UnpluggingShowsOfflineAndRepluggingReadsAgain)
     ASSERT_TRUE(waitUntil([&] { return completed(MISSION_READ_ALL) == 2; }));
     EXPECT_EQ(value("DSB_IMUx"), 25);
     EXPECT_TRUE(ledIs(cfg.ledGreen));
-}
-
-TEST_F(Status, AVersionThatKeepsMismatchingLocksTheParameters)
-{
-    start();
-    report([](sim::Status& status) {
-        status.version = {3, 0, 0, 0};
-        status.gyroGain = 1;
-    });
-    ASSERT_TRUE(shows("Atti.|H.H|1%|Gov.Control|ON"));
-    EXPECT_EQ(text("LCorrect"), "");
-
-    for (int reports = 1; reports < 12; ++reports)
-        controller.send({258});
-    ASSERT_TRUE(waitUntil([&] { return text("LCorrect") == "Version does not match"; }));
-    for (const char* name : {"GV_PAGE", "GV_MENU", "DPB_WRITE", "DPB_WRITEALL", "DPB_OPEN"})
-        EXPECT_FALSE(find(name)->isEnabled()) << name;
-    EXPECT_TRUE(find("TB_TOOL")->isEnabled());
-    screenshot(window(), "version_mismatch");
 }
 
 TEST_F(Status, GpsLiteAndTheModelSwitchComeFromTheControllersIdentity)

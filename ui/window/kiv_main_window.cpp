@@ -32,31 +32,26 @@ KivMainWindow::KivMainWindow(kiv_app::ModelRegistry* models, kiv_module::CoreLib
 
 KivMainWindow::~KivMainWindow() = default;
 
-void KivMainWindow::Enable(const Widgets& widgets, bool enabled)
+// The one place that locks and unlocks, so that the end of one state cannot lift another's lock.
+void KivMainWindow::UpdateControls()
 {
-    for (QWidget* widget : widgets)
-        widget->setEnabled(enabled);
-}
-
-KivMainWindow::Widgets KivMainWindow::SideMenu() const
-{
-    return {GV_MENU, DPB_MENU_UP, DPB_MENU_DOWN};
-}
-
-KivMainWindow::Widgets KivMainWindow::TransferButtons() const
-{
-    return {DPB_WRITE, DPB_READ, DPB_WRITEALL};
-}
-
-// All that leads to the controller's parameters.
-KivMainWindow::Widgets KivMainWindow::ParameterControls() const
-{
-    return SideMenu() + TransferButtons() + Widgets{DPB_WIZARD, DPB_SAVE, DPB_OPEN};
-}
-
-KivMainWindow::Widgets KivMainWindow::TitleControls() const
-{
-    return {TB_TOOL, DTB_ABOUT, PB_INTERNAL, CloseBTN, MinBTN};
+    const bool parameters = !Upgrading() && !versionRefused_;
+    const bool flashingLocally = flash_ && flash_->local;
+    const std::pair<Widgets, bool> rules[]{
+        {{DPB_SAVE, DPB_OPEN}, parameters},
+        {{DPB_WRITE, DPB_READ, DPB_WRITEALL}, parameters && !missionRunning_},
+        {{DPB_WIZARD}, parameters && !wizardMode_},
+        {{GV_MENU, DPB_MENU_UP, DPB_MENU_DOWN}, parameters && !wizardMode_ && !readingAll_},
+        {{GV_PAGE}, firmwarePageOpen_ ? !flashingLocally : parameters && !readingAll_},
+        // The firmware upgrade is the way out of a wizard whose controller has the wrong version.
+        {{TB_TOOL}, !Upgrading() && (!wizardMode_ || versionRefused_)},
+        {{DTB_ABOUT, CloseBTN, MinBTN}, !Upgrading()},
+        {{PB_INTERNAL}, !firmwarePageOpen_},
+    };
+    for (const auto& [widgets, enabled] : rules) {
+        for (QWidget* widget : widgets)
+            widget->setEnabled(enabled);
+    }
 }
 
 const kiv_app::DeviceModel* KivMainWindow::Device() const
@@ -107,13 +102,13 @@ void KivMainWindow::ShowFirstPage()
     tabMenu_.SelectItem(1);
     tabMenu_.SelectItem(KivTabMenu::kNone);
     tabMenu_.SetCurrentMenuPage(0);
-    wizardMode_ = false;
+    SlotWizardExit();
 }
 
 void KivMainWindow::SlotWizard()
 {
     wizardMode_ = true;
-    Enable(SideMenu() + Widgets{TB_TOOL, DPB_WIZARD}, false);
+    UpdateControls();
     wizard_.Restart();
     OnRequestAll();
 }
@@ -121,12 +116,11 @@ void KivMainWindow::SlotWizard()
 void KivMainWindow::SlotWizardExit()
 {
     wizardMode_ = false;
-    Enable(SideMenu() + TitleControls() + Widgets{DPB_WIZARD, DPB_SAVE, DPB_OPEN}, true);
+    UpdateControls();
 }
 
 void KivMainWindow::LeaveWizard()
 {
-    SlotWizardExit();
     tabMenu_.SetCurrentMenuPage(KivTabMenu::kNone);
     OnUpgradeExit();
 }
@@ -134,7 +128,7 @@ void KivMainWindow::LeaveWizard()
 void KivMainWindow::OnUpgradeExit()
 {
     firmwarePageOpen_ = false;
-    Enable(ParameterControls() + TitleControls(), true);
+    UpdateControls();
     ShowFirstPage();
     CheckFirmwareVersion();
 }

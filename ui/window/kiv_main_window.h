@@ -148,18 +148,15 @@ private:
     };
     // A firmware transfer under way.
     struct Flash {
-        bool amongBlocks;
-        bool interrupted;
+        bool local;
+        bool amongBlocks = false;
+        bool interrupted = false;
     };
     using Widgets = QList<QWidget*>;
     using Outcomes = std::map<int, std::function<void()>>;
 
     // kiv_main_window.cpp
-    static void Enable(const Widgets& widgets, bool enabled);
-    Widgets SideMenu() const;
-    Widgets TransferButtons() const;
-    Widgets ParameterControls() const;
-    Widgets TitleControls() const;
+    void UpdateControls();
     const kiv_app::DeviceModel* Device() const;
     void LeaveWizard();
 
@@ -194,14 +191,13 @@ private:
     void ForgetParameters();
     bool ReadFirst();
     void AddCommand(ProductId productId, CmdClass cmdClass, bool write);
-    void ReadClasses(MissionCode mission, const std::vector<CmdClass>& classes);
+    bool ReadClasses(MissionCode mission, const std::vector<CmdClass>& classes);
 
     // window_results.cpp
     Outcomes Completions();
     Outcomes Breaks();
+    void ReleaseMissionControls();
     void EndMission(const Outcomes& outcomes, int missionCode);
-    void EnableAfterMission();
-    void EnableAfterReadAll();
     void ShowResult(QMessageBox::Icon icon, const QString& text);
     void OnReadAllComplete();
     void ShowMounting();
@@ -242,10 +238,12 @@ private:
     void SendBootPing();
     void CheckFirmwareVersion(unsigned char major, unsigned char minor, unsigned char build);
     void CheckFirmwareVersion();
+    void SetVersionRefused(bool refused);
 
     // window_backup.cpp
     void ConnectBackup();
     QString AskForConfigFile(QFileDialog::AcceptMode mode);
+    QString AskForExportFile();
     bool RunBehindDialog(QDialog& progress, MissionCode mission,
                          const std::vector<Request>& requests);
     void OnExportComplete();
@@ -256,7 +254,6 @@ private:
     // window_firmware.cpp
     void ConnectFirmware();
     bool Upgrading() const;
-    void EnableBehindLocalUpgrade(bool enabled);
     void OnFirmwareProgress(kiv_app::MissionModel* model);
     void OnLinkLost();
     void EndFlash();
@@ -351,6 +348,11 @@ private:
     // From the window's corner to the cursor, while the title bar is held.
     std::optional<QPoint> dragOffset_;
     int versionMismatches_ = 0;
+    bool versionRefused_ = false;
+    bool missionRunning_ = false;
+    bool readingAll_ = false;
+    // Reading everything was asked for while another transaction ran.
+    bool readAllOwed_ = false;
     bool allRead_ = false;
     bool wizardMode_ = false;
     bool everShown_ = false;

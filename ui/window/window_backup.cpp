@@ -42,6 +42,24 @@ QString KivMainWindow::AskForConfigFile(QFileDialog::AcceptMode mode)
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
+// The file dialog has asked only about the name as it was typed.
+QString KivMainWindow::AskForExportFile()
+{
+    const QString suffix = GlobalCfg::instance()->configFileSuffix;
+    QString chosen = AskForConfigFile(QFileDialog::AcceptSave);
+    if (chosen.isEmpty() || QFileInfo(chosen).suffix() == suffix)
+        return chosen;
+    const QFileInfo file(chosen + '.' + suffix);
+    if (!file.isFile())
+        return file.filePath();
+    QMessageBox question(QMessageBox::Warning, windowTitle(),
+                         tr("%1 already exists.\nDo you want to replace it?").arg(file.fileName()),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setTextFormat(Qt::PlainText);
+    question.setDefaultButton(QMessageBox::No);
+    return question.exec() == QMessageBox::Yes ? file.filePath() : QString();
+}
+
 // No event loop may run between sending and exec(): an outcome that came then would find no dialog
 // to close.
 bool KivMainWindow::RunBehindDialog(QDialog& progress, MissionCode mission,
@@ -56,15 +74,12 @@ bool KivMainWindow::RunBehindDialog(QDialog& progress, MissionCode mission,
 
 void KivMainWindow::OnToolExport()
 {
-    const GlobalCfg& cfg = *GlobalCfg::instance();
-    const QString chosen = AskForConfigFile(QFileDialog::AcceptSave);
-    if (chosen.isEmpty())
+    exportFileName_ = AskForExportFile();
+    if (exportFileName_.isEmpty())
         return;
-    const bool hasSuffix = QFileInfo(chosen).suffix() == cfg.configFileSuffix;
-    exportFileName_ = hasSuffix ? chosen : chosen + '.' + cfg.configFileSuffix;
-
     eppromModel_.beginTransfer(EppromState::Exporting);
-    if (!RunBehindDialog(exportDialog_, MISSION_EXPORT, exportRequests(cfg.configBlockCount)))
+    const auto requests = exportRequests(GlobalCfg::instance()->configBlockCount);
+    if (!RunBehindDialog(exportDialog_, MISSION_EXPORT, requests))
         OnExportBreak();
 }
 

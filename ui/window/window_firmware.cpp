@@ -20,7 +20,7 @@ void KivMainWindow::ConnectFirmware()
     connect(&missionView_, kProgress, &firmwarePage_, &Page::OnUpdateProgress);
 }
 
-// While this holds, nothing but the end of the upgrade gives the controls back.
+// The local dialog can be closed while its transfer goes on.
 bool KivMainWindow::Upgrading() const
 {
     return firmwarePageOpen_ || flash_;
@@ -33,11 +33,10 @@ void KivMainWindow::OnInternal()
 
 void KivMainWindow::OnUpgradeOnline()
 {
-    Enable(ParameterControls() + TitleControls(), false);
-    GV_PAGE->setEnabled(true);
     tabMenu_.SetCurrentMenuPage(KivTabMenu::kNone);
     if (!std::exchange(firmwarePageOpen_, true))
         firmwareTrigger_.click();
+    UpdateControls();
 }
 
 void KivMainWindow::OnFirmwareUpgrade(bool local, QIODevice& image)
@@ -46,18 +45,9 @@ void KivMainWindow::OnFirmwareUpgrade(bool local, QIODevice& image)
     const auto requests = firmwareRequests(image, local, GlobalCfg::instance()->productId);
     if (!requests || !link_.sendBatch(MISSION_FIRMWARE, *requests))
         return OnFirmwareBreak();
-    flash_ = Flash{};
-    // The local dialog can be closed while its transfer goes on.
-    if (local)
-        EnableBehindLocalUpgrade(false);
-}
-
-// Whole areas, so that each control in them comes back as it was.
-void KivMainWindow::EnableBehindLocalUpgrade(bool enabled)
-{
-    Enable({MenuArea, MainArea}, enabled);
-    DTB_ABOUT->setEnabled(enabled && !firmwarePageOpen_);
-    TB_TOOL->setEnabled(enabled && !firmwarePageOpen_ && !wizardMode_);
+    flash_ = Flash{local};
+    ForgetParameters();
+    UpdateControls();
 }
 
 void KivMainWindow::OnFirmwareProgress(kiv_app::MissionModel* model)
@@ -76,8 +66,8 @@ void KivMainWindow::OnLinkLost()
 
 void KivMainWindow::EndFlash()
 {
-    if (std::exchange(flash_, std::nullopt))
-        EnableBehindLocalUpgrade(true);
+    flash_.reset();
+    UpdateControls();
     localUpgrade_.OnUpgradeEnded();
 }
 

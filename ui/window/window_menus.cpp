@@ -138,10 +138,9 @@ void KivMainWindow::Retranslate()
 
     // The form's own texts for the status bar are placeholders, which must not replace a reading.
     const QString gain = HeadLockGain->text();
-    const bool mismatch = !LCorrect->text().isEmpty();
     retranslateUi(this);
     HeadLockGain->setText(gain);
-    LCorrect->setText(mismatch ? tr("Version does not match") : QString());
+    SetVersionRefused(versionRefused_);
     if (statusReported_)
         ShowStatusTexts();
 

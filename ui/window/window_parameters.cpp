@@ -37,13 +37,14 @@ void KivMainWindow::AddCommand(ProductId productId, CmdClass cmdClass, bool writ
 }
 
 // Unlike a batch of writes, this goes on without a class that the plug-in does not know.
-void KivMainWindow::ReadClasses(MissionCode mission, const std::vector<CmdClass>& classes)
+bool KivMainWindow::ReadClasses(MissionCode mission, const std::vector<CmdClass>& classes)
 {
     if (core_->CoreBeginMission(mission) == kiv_module::CoreLibrary::kRefused)
-        return;
+        return false;
     for (const CmdClass cmdClass : classes)
         AddCommand(kProductId, cmdClass, false);
     core_->CoreEndMission();
+    return true;
 }
 
 void KivMainWindow::OnRequestAll()
@@ -71,10 +72,10 @@ void KivMainWindow::OnRequestAll()
         {CMDCLASS_RECEIVER, cfg.v4Option1},
         {CMDCLASS_FLYBARLESS, cfg.flybarlessLimit},
     });
-    ReadClasses(MISSION_READ_ALL, classes);
+    readAllOwed_ = !ReadClasses(MISSION_READ_ALL, classes);
 }
 
-// What the pages show may be another controller's, or from before an import or a reset.
+// What the pages show may be another controller's, or from before an import, a reset or an upgrade.
 void KivMainWindow::ForgetParameters()
 {
     allRead_ = false;

@@ -50,7 +50,6 @@ KivMainWindow::Outcomes KivMainWindow::Breaks()
         {MISSION_IMPORT, [this] { OnImportBreak(); }},
         {MISSION_FIRMWARE, [this] { OnFirmwareBreak(); }},
         {MISSION_UPGRADE_VERSION, [this] { firmwarePage_.OnDeviceVersionUnknown(); }},
-        {MISSION_READ_ALL, [this] { EnableAfterReadAll(); }},
         {MISSION_BOOTPING, [this] { OnBootPingBreak(); }},
     };
 }
@@ -59,17 +58,17 @@ void KivMainWindow::OnMissionStart(kiv_app::MissionModel* model)
 {
     if (!model)
         return;
-    Enable(TransferButtons(), false);
-    enginePage_.SetButtonsEnabled(false);
+    missionRunning_ = true;
     if (model->missionCode == MISSION_READ_ALL)
-        Enable(SideMenu() << GV_PAGE, false);
+        readingAll_ = true;
+    UpdateControls();
+    enginePage_.SetButtonsEnabled(false);
 }
 
 void KivMainWindow::OnMissionComplete(kiv_app::MissionModel* model)
 {
-    EnableAfterMission();
     if (!model)
-        return;
+        return ReleaseMissionControls();
     logProgress(L"Mission: %d Succeeded\n", model->missionCode);
     EndMission(completions_, model->missionCode);
 }
@@ -78,7 +77,6 @@ void KivMainWindow::OnMissionBreak(kiv_app::MissionModel* model)
 {
     if (!model)
         return;
-    EnableAfterMission();
     logFailure(L"Command: 0x%04x, %d Break\n", model->commandId, model->missionCode);
     EndMission(breaks_, model->missionCode);
 }
@@ -91,17 +89,23 @@ void KivMainWindow::OnMissionProgress(kiv_app::MissionModel* model)
     logProgress(L"Mission Progress: Total: %d, Done: %d\n", model->total, model->done);
 }
 
-void KivMainWindow::EnableAfterMission()
+void KivMainWindow::ReleaseMissionControls()
 {
+    missionRunning_ = false;
+    UpdateControls();
     enginePage_.SetButtonsEnabled(true);
-    Enable(TransferButtons(), !firmwarePageOpen_);
 }
 
 void KivMainWindow::EndMission(const Outcomes& outcomes, int missionCode)
 {
+    if (missionCode == MISSION_READ_ALL)
+        readingAll_ = false;
+    ReleaseMissionControls();
     if (const auto outcome = outcomes.find(missionCode); outcome != outcomes.end())
         outcome->second();
     BusyFlag->setPixmap(QPixmap(GlobalCfg::instance()->ledBlue));
+    if (readAllOwed_ && !Upgrading())
+        OnRequestAll();
 }
 
 // A box for each result, so that a second result cannot replace one that is still being read.
@@ -111,17 +115,9 @@ void KivMainWindow::ShowResult(QMessageBox::Icon icon, const QString& text)
     box.exec();
 }
 
-void KivMainWindow::EnableAfterReadAll()
-{
-    GV_PAGE->setEnabled(true);
-    if (!wizardMode_ && !firmwarePageOpen_)
-        Enable(SideMenu(), true);
-}
-
 void KivMainWindow::OnReadAllComplete()
 {
     allRead_ = true;
-    EnableAfterReadAll();
     ShowMounting();
     ShowSwashplate();
     ShowFlybarless();

@@ -148,9 +148,7 @@ void KivMainWindow::OnErrorCodeAnimation()
 void KivMainWindow::OnDeviceActivated()
 {
     ForgetParameters();
-    LCorrect->clear();
-    if (!Upgrading())
-        Enable(ParameterControls() + Widgets{GV_PAGE, TB_TOOL}, true);
+    SetVersionRefused(false);
     if (tabMenu_.CurrentMenuPage() == KivTabMenu::kNone)
         link_.pollStatusOnly();
     SendBootPing();
@@ -180,10 +178,17 @@ void KivMainWindow::CheckFirmwareVersion(unsigned char major, unsigned char mino
     const bool matches =
         major == cfg.versionMajor && minor == cfg.versionMinor && build == cfg.versionBuild;
     versionMismatches_ = matches ? 0 : versionMismatches_ + 1;
+    if (matches && versionRefused_)
+        SetVersionRefused(false);
     if (versionMismatches_ < kMismatchesToWarn)
         return;
     versionMismatches_ = 0;
-    LCorrect->setText(tr("Version does not match"));
-    GV_PAGE->setEnabled(firmwarePageOpen_);
-    Enable(ParameterControls(), false);
+    SetVersionRefused(true);
+}
+
+void KivMainWindow::SetVersionRefused(bool refused)
+{
+    versionRefused_ = refused;
+    LCorrect->setText(refused ? tr("Version does not match") : QString());
+    UpdateControls();
 }
