@@ -51,6 +51,15 @@ QString ControlModeText(const kiv_app::RealtimeModel& status)
     return mode < kModes.size() ? KivMainWindow::tr(kModes[mode]) : KivMainWindow::tr("UNKnown");
 }
 
+// A label lays itself out and repaints even for the picture that it shows already, and a status
+// comes with every poll.
+void ShowLed(QLabel* led, const QString& path)
+{
+    const QPixmap picture(path);
+    if (led->pixmap().cacheKey() != picture.cacheKey())
+        led->setPixmap(picture);
+}
+
 } // namespace
 
 void KivMainWindow::OnStatus(kiv_app::RealtimeModel* model)
@@ -69,7 +78,7 @@ void KivMainWindow::OnStatus(kiv_app::RealtimeModel* model)
 void KivMainWindow::ShowOnline()
 {
     BlinkBusyLed(statusLedLit_);
-    ConnectFlag->setPixmap(QPixmap(GlobalCfg::instance()->ledGreen));
+    ShowLed(ConnectFlag, GlobalCfg::instance()->ledGreen);
     autoPilotPage_.SetNarrowRanges();
     CheckFirmwareVersion();
     if (GlobalCfg::instance()->isModel2Or3())
@@ -78,8 +87,8 @@ void KivMainWindow::ShowOnline()
 
 void KivMainWindow::ShowOffline()
 {
-    ConnectFlag->setPixmap(QPixmap(GlobalCfg::instance()->ledRed));
-    BusyFlag->setPixmap(QPixmap(GlobalCfg::instance()->ledBlueGray));
+    ShowLed(ConnectFlag, GlobalCfg::instance()->ledRed);
+    ShowLed(BusyFlag, GlobalCfg::instance()->ledBlueGray);
     autoPilotPage_.SetFullRanges();
     StopErrorAnimation();
     OnLinkLost();
@@ -115,7 +124,7 @@ void KivMainWindow::ShowGpsVariant(bool withoutGps)
 void KivMainWindow::BlinkBusyLed(bool& lit)
 {
     const GlobalCfg& cfg = *GlobalCfg::instance();
-    BusyFlag->setPixmap(QPixmap(std::exchange(lit, !lit) ? cfg.ledBlue : cfg.ledBlueGray));
+    ShowLed(BusyFlag, std::exchange(lit, !lit) ? cfg.ledBlue : cfg.ledBlueGray);
 }
 
 void KivMainWindow::ShowErrorIndicator(unsigned char code)
