@@ -2,21 +2,42 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QDomDocument>
+#include <QHash>
+#include <QXmlStreamReader>
 
 namespace {
 
-// The children of an XML document's root element, by name.
+// The texts of the children of an XML document's root element, by name. It builds no tree: on a
+// deeply nested reply QDomDocument takes minutes, and then overflows the stack.
 class XmlFields {
 public:
-    bool read(const QByteArray& body) { return document_.setContent(QString::fromUtf8(body)); }
-    QString operator[](const char* name) const
+    bool read(const QByteArray& body)
     {
-        return document_.documentElement().firstChildElement(name).text();
+        QXmlStreamReader xml(QString::fromUtf8(body));
+        xml.setNamespaceProcessing(false);
+        // Null outside the children, and in a later child of the same name.
+        QString* field = nullptr;
+        for (int depth = 0; !xml.atEnd(); xml.readNext()) {
+            if (xml.isStartElement() && ++depth == kFieldDepth)
+                field = addField(xml.qualifiedName().toString());
+            else if (xml.isEndElement() && depth-- == kFieldDepth)
+                field = nullptr;
+            else if (field && xml.isCharacters() && !xml.isWhitespace())
+                field->append(xml.text());
+        }
+        return !xml.hasError();
     }
+    QString operator[](const char* name) const { return fields_.value(name); }
 
 private:
-    QDomDocument document_;
+    static constexpr int kFieldDepth = 2;
+
+    QString* addField(const QString& name)
+    {
+        return fields_.contains(name) ? nullptr : &fields_[name];
+    }
+
+    QHash<QString, QString> fields_;
 };
 
 bool namesFileInsideFolder(const QString& name)

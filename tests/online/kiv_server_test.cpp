@@ -215,6 +215,23 @@ TEST_F(Newsletter, AFailedOrEmptyReplyEndsInTheTimeOut)
     EXPECT_TRUE(contents.empty());
 }
 
+TEST(InformationReply, AFieldIsTheWholeTextOfTheRootsFirstChildOfThatName)
+{
+    const QByteArray deep =
+        QByteArray("<b>").repeated(300'000) + "deep" + QByteArray("</b>").repeated(300'000);
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"<r><a><info>0</info></a>\n<info>1</info>x<info>2</info></r>", "1"},
+        {"<r><info>a &amp; <x:b>b</x:b><!-- c --><![CDATA[<d>]]></info></r>", "a & b<d>"},
+        {"<r><info>" + deep + "</info></r>", "deep"},
+        {"<r><info>1</info>", "malformed"},
+        {"<r><info>1</info></r><r/>", "malformed"},
+    };
+    for (const auto& [body, text] : cases) {
+        const auto reply = parseInformationReply(body);
+        EXPECT_EQ(reply ? reply->firmware.info : "malformed", text) << body.left(80).constData();
+    }
+}
+
 TEST(NewsletterList, KeepsOnlyNamesThatStayInTheFolder)
 {
     const std::tuple<QByteArray, uint, const char*> cases[] = {
