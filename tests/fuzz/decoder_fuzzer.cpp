@@ -1,22 +1,12 @@
 #include "common/plugin_api.h"
+#include "tests/fuzz/require.h"
 #include "tests/protocol/streams.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 using namespace streams;
 
 namespace {
-
-void require(bool holds, const char* promise)
-{
-    if (!holds) {
-        std::fprintf(stderr, "Broken: %s\n", promise);
-        std::abort();
-    }
-}
 
 Stream anyBytes(FuzzedDataProvider& input)
 {
