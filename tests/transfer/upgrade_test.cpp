@@ -7,8 +7,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -95,12 +93,7 @@ struct Upgrade : WindowTest {
     }
     static void drop(QDialog* dialog, const QString& path)
     {
-        QMimeData dragged;
-        dragged.setUrls({QUrl::fromLocalFile(path)});
-        QDragEnterEvent enter({}, Qt::CopyAction, &dragged, Qt::LeftButton, {});
-        QDropEvent release({}, Qt::CopyAction, &dragged, Qt::LeftButton, {});
-        QApplication::sendEvent(dialog->findChild<DropArea*>(), &enter);
-        QApplication::sendEvent(dialog->findChild<DropArea*>(), &release);
+        dropFile(dialog->findChild<DropArea*>(), path);
     }
     QString upgradeFrom(const QString& path)
     {

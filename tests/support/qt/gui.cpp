@@ -6,9 +6,11 @@
 #include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -94,6 +96,16 @@ QStringList clippedWidgets(const QWidget* root)
             clipped << widget->parentWidget()->objectName() + '/' + widget->objectName();
     }
     return clipped;
+}
+
+void dropFile(QWidget* target, const QString& path)
+{
+    QMimeData dragged;
+    dragged.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter({}, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+    QDropEvent release({}, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(target, &enter);
+    QCoreApplication::sendEvent(target, &release);
 }
 
 void screenshot(QWidget* widget, const QString& name)

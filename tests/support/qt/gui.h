@@ -27,6 +27,9 @@ QWidget* topLevel(const char* className);
 // The visible labels, buttons and boxes under `root` whose text or picture does not fit.
 QStringList clippedWidgets(const QWidget* root);
 
+// Drags a file in from outside and lets it go.
+void dropFile(QWidget* target, const QString& path);
+
 // Saves <name>.png in the folder that TOLVAR_SCREENSHOTS names, if it names one.
 void screenshot(QWidget* widget, const QString& name);
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <future>
 #include <system_error>
 
 namespace web {
@@ -81,6 +82,7 @@ Server::~Server()
 void Server::serve(const QString& urlPart, const Reply& reply)
 {
     const std::lock_guard lock(mutex_);
+    std::erase_if(rules_, [&](const auto& rule) { return rule.first == urlPart; });
     rules_.emplace(rules_.begin(), urlPart, reply);
 }
 
@@ -107,12 +109,15 @@ std::vector<Request> Server::requests(const QString& urlPart) const
 
 void Server::acceptClients()
 {
-    std::vector<std::thread> clients;
-    while (waitReadable(socket_))
+    // A future that goes joins its thread, and so gives back its stack.
+    std::vector<std::future<void>> clients;
+    while (waitReadable(socket_)) {
+        std::erase_if(clients, [](const std::future<void>& answered) {
+            return answered.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
         if (const int client = accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC); client >= 0)
-            clients.emplace_back(&Server::answer, this, client);
-    for (std::thread& client : clients)
-        client.join();
+            clients.push_back(std::async(std::launch::async, &Server::answer, this, client));
+    }
 }
 
 void Server::answer(int client)

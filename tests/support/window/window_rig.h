@@ -42,6 +42,8 @@ public:
 
     QWidget* window() const;
     QWidget* splash() const;
+    // The pages in "GV_PAGE", or the side menu's entries in "GV_MENU".
+    QList<CAnimationForm*> formsIn(const QString& viewName) const;
     // By the name of its form's root, such as "SensorMountingPage", whether shown or not.
     CAnimationForm* page(const QString& formName) const;
     // Null while pages fade.
@@ -102,7 +104,6 @@ private:
         bool operator==(const Outcome&) const = default;
     };
 
-    QList<CAnimationForm*> formsIn(const QString& viewName) const;
     const QWidget* rootOf(const QString& name) const;
     void followMissions();
     void attendToDialogs();
