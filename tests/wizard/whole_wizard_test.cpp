@@ -14,8 +14,9 @@ struct Step {
     std::vector<int> nextWrites;
 };
 
-const std::vector<int> kPolls{sim::kPing, sim::kReadChannels, sim::kReadFblKnob,
-                              sim::kReadServoPlaces, sim::kReadEngineLive};
+const std::vector<int> kPolls{sim::kPing,           sim::kReadChannels,
+                              sim::kReadFblKnob,    sim::kReadServoPlaces,
+                              sim::kReadEngineLive, sim::kReadHfKnob};
 
 // The parameter is whether the helicopter has an engine.
 class WholeWizard : public WindowTest, public testing::WithParamInterface<bool> {
