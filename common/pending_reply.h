@@ -9,8 +9,11 @@
 struct DropReply {
     void operator()(QNetworkReply* reply) const
     {
-        // Aborting reports an error and an end, which nobody is to hear.
-        reply->blockSignals(true);
+        // Aborting reports an error and an end, which nobody is to hear. Blocking all signals would
+        // keep the connection open: the reply tells Qt's network thread by one of its own.
+        QObject::disconnect(reply, &QNetworkReply::downloadProgress, nullptr, nullptr);
+        QObject::disconnect(reply, &QNetworkReply::errorOccurred, nullptr, nullptr);
+        QObject::disconnect(reply, &QNetworkReply::finished, nullptr, nullptr);
         reply->abort();
         reply->deleteLater();
     }

@@ -171,6 +171,7 @@ TEST_F(HexServer, DropsAndFreesStoppedAndSupersededRequests)
     waitForRequests(1);
     client.Stop();
     EXPECT_FALSE(timer().isActive());
+    EXPECT_TRUE(waitUntil([&] { return server.connections() == 0; }));
     listen();
     client.AcquireHexFile({});
     waitForRequests(2);

@@ -122,12 +122,14 @@ void Server::acceptClients()
 
 void Server::answer(int client)
 {
+    ++connections_;
     if (Request request; receive(client, request)) {
         // Read before the request is listed, so that a release() that follows it is never missed.
         const int releasesSeen = releases_;
         deliver(client, record(request), releasesSeen);
     }
     close(client);
+    --connections_;
 }
 
 bool Server::receive(int client, Request& request) const
@@ -173,8 +175,9 @@ void Server::deliver(int client, const Reply& reply, int releasesSeen) const
         send(client, piece.constData(), piece.size(), MSG_NOSIGNAL);
     };
     const auto holdBack = [&] {
-        while (!stopping_ && releases_ == releasesSeen)
-            std::this_thread::sleep_for(kPause);
+        pollfd hangUp{client, POLLRDHUP, 0};
+        while (!stopping_ && releases_ == releasesSeen && hangUp.revents == 0)
+            poll(&hangUp, 1, kPause.count());
     };
 
     switch (reply.delivery) {

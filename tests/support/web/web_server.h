@@ -56,6 +56,8 @@ public:
 
     // The requests so far whose URL contains the part, oldest first.
     std::vector<Request> requests(const QString& urlPart = {}) const;
+    // Those that are being answered or held back, and whose client has not hung up.
+    int connections() const { return connections_; }
 
 private:
     void acceptClients();
@@ -68,6 +70,7 @@ private:
     int socket_ = -1;
     std::atomic<bool> stopping_ = false;
     std::atomic<int> releases_ = 0;
+    std::atomic<int> connections_ = 0;
     mutable std::mutex mutex_;
     std::vector<std::pair<QString, Reply>> rules_;
     std::vector<Request> requests_;
