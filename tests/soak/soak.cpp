@@ -118,7 +118,8 @@ void Soak::spoilLink(sim::Command target)
     static constexpr Fault::Kind kSlow[]{Fault::Silence, Fault::LostReply, Fault::Damaged,
                                          Fault::Truncated, Fault::Delay};
     const auto inject = [&](Fault::Kind kind, int times, std::chrono::milliseconds delay) {
-        const sim::Command command = dice_.chance(75) ? target : sim::kAnyCommand;
+        const sim::Command command =
+            dice_.chance(75) || kind == Fault::Refused ? target : sim::kAnyCommand;
         const int after = dice_.between(0, 31);
         step(QString::asprintf("fault %d at command %d after %d, %d times, %d ms", kind, command,
                                after, times, static_cast<int>(delay.count())));
@@ -138,8 +139,8 @@ void Soak::spoilLink(sim::Command target)
     if (dice_.chance(10))
         inject(Fault::Short, 1, {});
     // Only for the EEPROM is it known what a refusal looks like.
-    if (dice_.chance(15) && (target == sim::kExport || target == sim::kImport))
-        controller.inject({Fault::Refused, target, dice_.between(0, 31)});
+    if (dice_.chance(20) && (target == sim::kExport || target == sim::kImport))
+        inject(Fault::Refused, 1, {});
     if (dice_.chance(35))
         inject(Fault::Unplug, dice_.between(1, 2), {});
     plugBack_.setInterval(dice_.chance(10) ? dice_.time(1000, 3000) : dice_.time(0, 200));

@@ -39,10 +39,11 @@ long residentKiB()
 constexpr struct {
     const char* name;
     long (*measure)();
-    // The logs of the rig and the server grow a little, and a heap fragments.
+    // Glyphs and pictures of rarely seen states still come after the first quarter, about 1 MiB
+    // in all, and a heap fragments.
     long slack;
 } kResources[]{
-    {"heap in use, KiB", heapKiB, 512},
+    {"heap in use, KiB", heapKiB, 1536},
     {"resident, KiB", residentKiB, 8192},
     {"threads", [] { return entriesOf("/proc/self/task"); }, 0},
     {"open files", [] { return entriesOf("/proc/self/fd"); }, 0},
