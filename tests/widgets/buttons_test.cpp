@@ -11,7 +11,7 @@ namespace {
 constexpr QRgb kNormal = 0xff0000ff, kFocus = 0xff00ffff, kPress = 0xffffff00;
 constexpr QRgb kChecked = 0xffff0000, kDisabled = 0xff808080;
 
-/// Sets a plain picture the way a form does.
+// Sets a plain picture the way a form does.
 void setPicture(QWidget& widget, const char* property, QRgb colour)
 {
     QPixmap picture(20, 20);

@@ -5,7 +5,7 @@
 
 class PictureButton;
 
-/// A two-way switch made of two picture buttons, of which at most one is selected.
+// A two-way switch made of two picture buttons, of which at most one is selected.
 class AttiControl : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QPixmap LeftActive MEMBER leftActive_ WRITE setLeftActive)
@@ -29,7 +29,7 @@ public:
 
     void SetButtons(PictureButton* left, PictureButton* right);
     int State() const { return state_; }
-    /// Shows only after UpdateControl or DisableControl.
+    // Shows only after UpdateControl or DisableControl.
     void SetState(int state) { state_ = state; }
     void UpdateControl();
     void DisableControl();

@@ -4,7 +4,7 @@
 
 class QMimeData;
 
-/// A label onto which the user drags a firmware file.
+// A label onto which the user drags a firmware file.
 class DropArea : public QLabel {
     Q_OBJECT
 
@@ -16,7 +16,7 @@ public slots:
 
 signals:
     void changed(const QMimeData* mimeData = nullptr);
-    /// Carries the full paths of the dropped files, one to a line, or else the text now shown.
+    // Carries the full paths of the dropped files, one to a line, or else the text now shown.
     void dropFile(const QString& filePath);
 
 protected:

@@ -2,7 +2,7 @@
 
 #include <QDoubleSpinBox>
 
-/// A spin box for fractions that reports when the user confirms its value.
+// A spin box for fractions that reports when the user confirms its value.
 class KivDoubleSpinBox : public QDoubleSpinBox {
     Q_OBJECT
 

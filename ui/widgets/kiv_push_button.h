@@ -3,7 +3,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-/// A push button drawn from one picture per state, with its text beside or below the picture.
+// A push button drawn from one picture per state, with its text beside or below the picture.
 class KivPushButton : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(QPixmap BgNormal MEMBER normal_ WRITE setBgNormal)
@@ -24,7 +24,7 @@ public:
     void setBgChecked(const QPixmap& picture) { checked_ = picture; }
 
     void SetCheckedState(bool checked) { setChecked(checked); }
-    /// Turns the button into a standard one that reads "NORM" or "REV", and checks it.
+    // Turns the button into a standard one that reads "NORM" or "REV", and checks it.
     void ClearPixmaps();
 
     QSize sizeHint() const override;

@@ -2,7 +2,7 @@
 
 #include <QSlider>
 
-/// A slider that marks zero with a red line when it is vertical and reaches below zero.
+// A slider that marks zero with a red line when it is vertical and reaches below zero.
 class KivSlider : public QSlider {
     Q_OBJECT
 

@@ -19,7 +19,7 @@ int tickInterval(const QStyleOptionSlider& slider, int span)
     return std::max(1, gap < kMinimumTickGap ? slider.pageStep : slider.singleStep);
 }
 
-/// Swaps the axes for a vertical slider, so that both kinds are drawn as a horizontal one.
+// Swaps the axes for a vertical slider, so that both kinds are drawn as a horizontal one.
 QRect layFlat(const QStyleOptionSlider& slider, const QRect& area, QPainter& painter)
 {
     painter.translate(area.topLeft());

@@ -2,7 +2,7 @@
 
 #include <QSpinBox>
 
-/// A spin box that tells what the user does from what the program sets.
+// A spin box that tells what the user does from what the program sets.
 class KivSpinBox : public QSpinBox {
     Q_OBJECT
 
@@ -10,9 +10,9 @@ public:
     explicit KivSpinBox(QWidget* parent = nullptr) : QSpinBox(parent) {}
 
 signals:
-    /// The user typed or scrolled.
+    // The user typed or scrolled.
     void manualModify();
-    /// The user confirmed the value with Return or Enter.
+    // The user confirmed the value with Return or Enter.
     void edited();
 
 protected:

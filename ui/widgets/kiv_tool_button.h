@@ -3,7 +3,7 @@
 #include <QPixmap>
 #include <QToolButton>
 
-/// A tool button drawn from one picture per state, with its text on top of the picture.
+// A tool button drawn from one picture per state, with its text on top of the picture.
 class KivToolButton : public QToolButton {
     Q_OBJECT
     Q_PROPERTY(QPixmap BgNormal MEMBER normal_ WRITE setBgNormal)

@@ -3,7 +3,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-/// A button that is one picture, cut to the shape of a mask, with an aligned text.
+// A button that is one picture, cut to the shape of a mask, with an aligned text.
 class PictureButton : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(QPixmap Background MEMBER background_ WRITE setBackground)
@@ -12,13 +12,13 @@ class PictureButton : public QPushButton {
     Q_PROPERTY(int indent MEMBER indent_)
 
 public:
-    /// The values of `textAlignment`. Any other hides the text.
+    // The values of `textAlignment`. Any other hides the text.
     enum TextAlignment { kTextLeft, kTextRight, kTextCentre };
 
     explicit PictureButton(QWidget* parent = nullptr) : QPushButton(parent) {}
 
     void setBackground(const QPixmap& picture) { background_ = picture; }
-    /// The button keeps what is black in the mask.
+    // The button keeps what is black in the mask.
     void setBackgroundMask(const QPixmap& mask);
 
 protected:

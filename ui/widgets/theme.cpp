@@ -70,7 +70,7 @@ void drawButton(QPainter& painter, const QStyleOption& option)
     drawBox(painter, option.rect, outline(option), down ? QColor(kTint) : option.palette.button());
 }
 
-/// Draws the ground of a radio button or check box, and says whether it needs a mark.
+// Draws the ground of a radio button or check box, and says whether it needs a mark.
 bool drawIndicator(QPainter& painter, const QStyleOption& option, qreal radius)
 {
     const bool on = option.state & QStyle::State_On;
@@ -97,7 +97,7 @@ void drawCheckMark(QPainter& painter, const QStyleOption& option)
     painter.restore();
 }
 
-/// Fusion, flatter and tighter: the pages are dense.
+// Fusion, flatter and tighter: the pages are dense.
 class CompactStyle : public QProxyStyle {
 public:
     CompactStyle() : QProxyStyle("Fusion") {}
