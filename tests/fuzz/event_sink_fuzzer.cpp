@@ -80,9 +80,14 @@ public:
             {COREMSG_MISSION_PROGRESS, MissionState::Progress}};
         KivCoreReceiver::onCoreEvent(message, missionCode, lparam);
         if (kStates.contains(message))
-            posted_.emplace_back(kStates.at(message), missionCode);
+            posted_.emplace_back(message == COREMSG_MISSION_DONE && cutShort_ ? MissionState::Break
+                                                                              : kStates.at(message),
+                                 missionCode);
         else if (message >= COREMSG_HEARTBEAT_OK && message <= COREMSG_DEVICE_FOUND)
             online_ = message != COREMSG_DEVICE_LOST;
+        if (message == COREMSG_MISSION_DONE || message == COREMSG_MISSION_FAILED ||
+            message == COREMSG_HEARTBEAT_OK)
+            cutShort_ = false;
     }
 
     // The frame is gone by the time the event is applied.
@@ -91,6 +96,9 @@ public:
         KivCoreReceiver::onCoreEvent(type, reinterpret_cast<std::intptr_t>(frame.data()),
                                      std::ssize(frame));
         online_ = online_ || !frame.empty();
+        const std::size_t needed = neededData(type);
+        cutShort_ =
+            cutShort_ || (!frame.empty() && needed > 0 && frame.size() < kOverhead + needed);
         if (frame.size() >= kOverhead)
             expect(type, frame[kStatusAt], Bytes(frame).subspan(kDataAt, frame.size() - kOverhead));
     }
@@ -98,7 +106,7 @@ public:
     void deliverAndCheck()
     {
         QCoreApplication::sendPostedEvents();
-        require(reported_ == posted_, "each mission event is told once, in order, with its code");
+        require(reported_ == posted_, "each mission event is told once, in order, and truly");
         require(realtime_.online == online_, "only a sign of the controller shows it online");
         for (const Slot& slot : slots_) {
             require(std::ranges::equal(slot.block, slot.expected),
@@ -123,6 +131,19 @@ private:
         QObject::connect(&missionView_, signal, [this, state](const MissionModel* model) {
             reported_.emplace_back(state, model->missionCode);
         });
+    }
+
+    // With less, the mission that the reply answers has failed. The identity is not needed whole.
+    std::size_t neededData(int type) const
+    {
+        static const std::map<int, std::size_t> kOthers{
+            {CMDCLASS_EXPORT, 138},      {CMDCLASS_IMPORT, 4},    {CMDCLASS_SETREMOTEMODE, 1},
+            {CMDCLASS_GET_SERVOTYPE, 2}, {CMDCLASS_FEEDBACK, 4},  {CMDCLASS_CURRENTVOLTAGE, 4},
+            {CMDCLASS_RECEIVER, 2},      {CMDCLASS_DEVICEINFO, 0}};
+        if (kOthers.contains(type))
+            return kOthers.at(type);
+        const auto slot = std::ranges::find(slots_, type, &Slot::type);
+        return slot == slots_.end() ? 0 : slot->block.size();
     }
 
     void expect(int type, std::uint8_t status, Bytes data)
@@ -191,6 +212,7 @@ private:
     // By address.
     std::map<std::size_t, Data> exported_;
     std::map<std::size_t, bool> accepted_;
+    bool cutShort_ = false;
     bool refused_ = false;
     bool online_ = false;
 };
