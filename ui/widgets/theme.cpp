@@ -43,6 +43,13 @@ constexpr RoleColours kColours[] = {
     {QPalette::ToolTipText, kInk, kInk},
 };
 
+constexpr std::pair<QStyle::StandardPixmap, const char*> kMessageIcons[]{
+    {QStyle::SP_MessageBoxInformation, ":/png/Resources/messages/information.png"},
+    {QStyle::SP_MessageBoxWarning, ":/png/Resources/messages/warning.png"},
+    {QStyle::SP_MessageBoxQuestion, ":/png/Resources/messages/warning.png"},
+    {QStyle::SP_MessageBoxCritical, ":/png/Resources/messages/critical.png"},
+};
+
 void drawBox(QPainter& painter, const QRectF& area, const QColor& line, const QBrush& fill,
              qreal radius = 3)
 {
@@ -119,6 +126,24 @@ public:
         if (isMargin && qobject_cast<const QGroupBox*>(widget))
             return kGroupBoxMargin;
         return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, result);
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override
+    {
+        for (const auto& [kind, picture] : kMessageIcons) {
+            if (kind == icon)
+                return QIcon(picture);
+        }
+        return QProxyStyle::standardIcon(icon, option, widget);
     }
 
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
