@@ -172,6 +172,24 @@ TEST_F(AllParameters, AReadThatARunningTransactionRefusesFollowsIt)
     EXPECT_EQ(completed(MISSION_READ_ALL), 2);
 }
 
+TEST_F(AllParameters, AControllerSwappedInMidTransactionIsNotGivenTheOthersValues)
+{
+    start();
+    controller.inject({.kind = Fault::Unplug, .command = kReadVersion});
+    whenDialog("KivFormVersionInfo", [](QDialog* dialog) { dialog->accept(); });
+    chooseMenuItem("Info");
+    ASSERT_TRUE(waitUntil([this] { return text("ControlMode") == "N/A"; }));
+    controller.factoryReset();
+    const sim::Bytes otherController = controller.eeprom();
+    controller.plug();
+    settle();
+
+    click("DPB_WRITE");
+    settle();
+    EXPECT_EQ(controller.eeprom(), otherController);
+    EXPECT_EQ(value("DSB_IMUx"), 0);
+}
+
 TEST_F(AllParameters, DisablingTheKnobsWritesNoGainsThatWereNeverRead)
 {
     controller.inject({.kind = Fault::Silence, .command = kReadVersion, .times = 4});

@@ -87,6 +87,8 @@ void KivMainWindow::ShowOnline()
 
 void KivMainWindow::ShowOffline()
 {
+    // What answers next may be another controller, and core announces none in mid-transaction.
+    ForgetParameters();
     ShowLed(ConnectFlag, GlobalCfg::instance()->ledRed);
     ShowLed(BusyFlag, GlobalCfg::instance()->ledBlueGray);
     autoPilotPage_.SetFullRanges();
