@@ -39,8 +39,8 @@ long residentKiB()
 constexpr struct {
     const char* name;
     long (*measure)();
-    // Glyphs and pictures of rarely seen states still come after the first quarter, about 1 MiB
-    // in all, and a heap fragments.
+    // The heap's covers 20 minutes of a rise, about 0.1 MiB a minute, whose cause is not yet known.
+    // Longer runs exceed it.
     long slack;
 } kResources[]{
     {"heap in use, KiB", heapKiB, 1536},
