@@ -98,6 +98,45 @@ TEST_F(Backup, ACompletedNameThatIsTakenIsAskedAbout)
     EXPECT_EQ(readFile(taken).size(), 4172);
 }
 
+// One dialog serves every export and import, yet each use begins as the first did.
+TEST_F(Backup, TheFileDialogOpensAfreshEachTime)
+{
+    start();
+    std::vector<std::tuple<QDialog*, QFileDialog::AcceptMode, QString, QString, QString>> seen;
+    const auto look = [&](const char* button, const QString& path) {
+        whenDialog("QFileDialog", [&, path](QDialog* dialog) {
+            auto* files = static_cast<QFileDialog*>(dialog);
+            auto* name = child<QLineEdit>(dialog, "fileNameEdit");
+            seen.emplace_back(dialog, files->acceptMode(), name->text(),
+                              files->directory().absolutePath(), files->nameFilters().join('|'));
+            name->setText(path);
+            dialog->accept();
+        });
+        click(button);
+        settle();
+    };
+    const QString programFolder = QCoreApplication::applicationDirPath();
+
+    look("DPB_SAVE", file);
+    look("DPB_OPEN", file);
+    click("TB_CHINESE");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    look("DPB_SAVE", folder.filePath("zh.orvo"));
+
+    ASSERT_EQ(seen.size(), 3);
+    EXPECT_EQ(std::get<0>(seen[1]), std::get<0>(seen[0]));
+    EXPECT_EQ(std::get<0>(seen[2]), std::get<0>(seen[0]));
+    using Seen = std::tuple<QFileDialog::AcceptMode, QString, QString, QString>;
+    const auto without = [](const auto& entry) {
+        return Seen{std::get<1>(entry), std::get<2>(entry), std::get<3>(entry), std::get<4>(entry)};
+    };
+    EXPECT_EQ(without(seen[0]), Seen(QFileDialog::AcceptSave, "", programFolder, "Config(*.orvo)"));
+    EXPECT_EQ(without(seen[1]), Seen(QFileDialog::AcceptOpen, "", programFolder, "Config(*.orvo)"));
+    EXPECT_EQ(without(seen[2]),
+              Seen(QFileDialog::AcceptSave, "", programFolder, "配置文件(*.orvo)"));
+    EXPECT_EQ(readFile(folder.filePath("zh.orvo")), readFile(file));
+}
+
 TEST_F(Backup, TheDialogsFollowTheBlocksAndIgnoreEscape)
 {
     start();

@@ -323,6 +323,8 @@ private:
     KivExportProgressDialog exportDialog_;
     KivImportProgressDialog importDialog_;
     QString exportFileName_;
+    // Kept for every export and import: Qt never gives back part of what a new file dialog takes.
+    QFileDialog configDialog_;
 
     KivTabMenu tabMenu_;
     KivPageManager pageManager_;

@@ -4,6 +4,8 @@
 #include "app/transfer_requests.h"
 #include "ui/window/kiv_main_window.h"
 
+#include <QLineEdit>
+
 using kiv_app::EppromState;
 using Window = KivMainWindow;
 
@@ -32,12 +34,21 @@ void KivMainWindow::ConnectBackup()
 QString KivMainWindow::AskForConfigFile(QFileDialog::AcceptMode mode)
 {
     const QString suffix = GlobalCfg::instance()->configFileSuffix;
-    QFileDialog dialog;
+    QFileDialog& dialog = configDialog_;
     dialog.setViewMode(QFileDialog::Detail);
     dialog.setAcceptMode(mode);
     dialog.setDefaultSuffix(suffix);
-    dialog.setNameFilter(tr("Config(*.%1)").arg(suffix));
-    dialog.setDirectory(QCoreApplication::applicationDirPath());
+    // Each of these costs the dialog memory, so it is made only on a change: the filter's with the
+    // language, the folder's after the user went elsewhere.
+    if (const QString filter = tr("Config(*.%1)").arg(suffix);
+        dialog.nameFilters() != QStringList{filter})
+        dialog.setNameFilter(filter);
+    if (const QString folder = QCoreApplication::applicationDirPath();
+        dialog.directory().absolutePath() != folder)
+        dialog.setDirectory(folder);
+    // It would offer the last name typed; each use begins empty, as the first did.
+    if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit"))
+        name->clear();
     CenterOnWindow(&dialog);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
