@@ -323,8 +323,9 @@ private:
     KivExportProgressDialog exportDialog_;
     KivImportProgressDialog importDialog_;
     QString exportFileName_;
-    // Kept for every export and import: Qt never gives back part of what a new file dialog takes.
-    QFileDialog configDialog_;
+    // Made at the first export or import and kept, as Qt never gives back part of what a new file
+    // dialog takes.
+    std::optional<QFileDialog> configDialog_;
 
     KivTabMenu tabMenu_;
     KivPageManager pageManager_;

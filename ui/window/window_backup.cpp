@@ -34,7 +34,7 @@ void KivMainWindow::ConnectBackup()
 QString KivMainWindow::AskForConfigFile(QFileDialog::AcceptMode mode)
 {
     const QString suffix = GlobalCfg::instance()->configFileSuffix;
-    QFileDialog& dialog = configDialog_;
+    QFileDialog& dialog = configDialog_ ? *configDialog_ : configDialog_.emplace();
     dialog.setViewMode(QFileDialog::Detail);
     dialog.setAcceptMode(mode);
     dialog.setDefaultSuffix(suffix);
