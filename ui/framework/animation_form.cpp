@@ -4,9 +4,11 @@
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QEvent>
 #include <QGraphicsLinearLayout>
 #include <QGraphicsProxyWidget>
+#include <QLineEdit>
 
 #include <typeinfo>
 
@@ -38,12 +40,23 @@ private:
     CAnimationForm* page_;
 };
 
+// A spin box's text is its line edit's, which takes the colour. Qt's style keeps a key for each
+// palette that it has painted a spin box's frame in, and never lets one go.
+QWidget* TextOf(QWidget* widget)
+{
+    const auto* spinBox = qobject_cast<QAbstractSpinBox*>(widget);
+    auto* edit =
+        spinBox ? spinBox->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return edit ? edit : widget;
+}
+
 void Highlight(bool same, QWidget* widget, QPalette::ColorRole role)
 {
-    QPalette palette = widget->palette();
+    QWidget* text = TextOf(widget);
+    QPalette palette = text->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive})
         palette.setColor(group, role, same ? Qt::black : Qt::red);
-    widget->setPalette(palette);
+    text->setPalette(palette);
 
     QFont font;
     if (!same)

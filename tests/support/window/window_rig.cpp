@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
@@ -214,7 +215,11 @@ const QWidget* WindowRig::rootOf(const QString& name) const
 
 bool WindowRig::marked(const QString& name) const
 {
-    const QPalette& palette = find(name)->palette();
+    const QWidget* widget = find(name);
+    // A spin box shows its text, and so the mark, with its line edit.
+    if (const auto* spinBox = qobject_cast<const QAbstractSpinBox*>(widget))
+        widget = spinBox->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    const QPalette& palette = widget->palette();
     return palette.color(QPalette::Active, QPalette::WindowText) == Qt::red ||
            palette.color(QPalette::Active, QPalette::Text) == Qt::red;
 }
