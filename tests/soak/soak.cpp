@@ -159,6 +159,9 @@ void Soak::attendToCable()
 void Soak::recover()
 {
     step("recovering");
+    // Only the program's own memory is to be judged.
+    forgetOutcomes();
+    server().forgetRequests();
     const QDeadlineTimer limit(kRecoveryLimit);
     while (pull_.isActive())
         pause(10ms);

@@ -39,11 +39,10 @@ long residentKiB()
 constexpr struct {
     const char* name;
     long (*measure)();
-    // The heap's covers 20 minutes of a rise, about 0.1 MiB a minute, whose cause is not yet known.
-    // Longer runs exceed it.
+    // Qt's style keeps a key for each new look of a widget, so the heap may creep a little.
     long slack;
 } kResources[]{
-    {"heap in use, KiB", heapKiB, 1536},
+    {"heap in use, KiB", heapKiB, 512},
     {"resident, KiB", residentKiB, 8192},
     {"threads", [] { return entriesOf("/proc/self/task"); }, 0},
     {"open files", [] { return entriesOf("/proc/self/fd"); }, 0},

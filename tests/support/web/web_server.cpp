@@ -107,6 +107,12 @@ std::vector<Request> Server::requests(const QString& urlPart) const
     return found;
 }
 
+void Server::forgetRequests()
+{
+    const std::lock_guard lock(mutex_);
+    requests_.clear();
+}
+
 void Server::acceptClients()
 {
     // A future that goes joins its thread, and so gives back its stack.

@@ -56,6 +56,8 @@ public:
 
     // The requests so far whose URL contains the part, oldest first.
     std::vector<Request> requests(const QString& urlPart = {}) const;
+    // A long run keeps no list of what it has asked.
+    void forgetRequests();
     // Those that are being answered or held back, and whose client has not hung up.
     int connections() const { return connections_; }
 

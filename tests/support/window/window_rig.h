@@ -86,6 +86,8 @@ public:
     void settle();
     int completed(MissionCode mission) const;
     int broken(MissionCode mission) const;
+    // Counts from here on; commands under way keep their place.
+    void forgetOutcomes() { outcomes_.clear(); }
 
     // Message boxes are answered as they appear, with `answer` if they have such a button.
     QStringList messages;
