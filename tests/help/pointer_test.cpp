@@ -78,6 +78,9 @@ int main(int argc, char** argv)
         else
             qputenv(parts[0], parts[1]);
     }
+    // As the program's own main does: no OpenGL, whose software driver leaves a block behind when
+    // it is unloaded.
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
     const OffscreenApplication application(argc, argv, "xcb");
     return RUN_ALL_TESTS();
 }
