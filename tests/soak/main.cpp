@@ -1,6 +1,8 @@
 #include "tests/soak/soak.h"
 #include "tests/support/qt/offscreen_application.h"
 
+#include <QThreadPool>
+
 #include <csignal>
 #include <string_view>
 
@@ -31,6 +33,11 @@ try {
     });
 
     const OffscreenApplication application(argc, argv);
+    // Qt's shared pool starts threads on demand, up to one a core, and keeps each while it has
+    // work, so how many it holds depends on how busy the machine is. Held to two that stay, it is
+    // full within the warm-up, and any other thread that is left over shows.
+    QThreadPool::globalInstance()->setMaxThreadCount(2);
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
     Soak(seed).run(std::chrono::seconds(static_cast<long>(minutes * 60)));
     std::fprintf(stderr, "PASSED\n");
     return EXIT_SUCCESS;
