@@ -102,13 +102,17 @@ TEST_F(Backup, ACompletedNameThatIsTakenIsAskedAbout)
 TEST_F(Backup, TheFileDialogOpensAfreshEachTime)
 {
     start();
-    std::vector<std::tuple<QDialog*, QFileDialog::AcceptMode, QString, QString, QString>> seen;
+    // Accept mode, name, folder and filter, as each use found them.
+    using Seen = std::tuple<QFileDialog::AcceptMode, QString, QString, QString>;
+    std::vector<Seen> seen;
+    std::vector<QDialog*> dialogs;
     const auto look = [&](const char* button, const QString& path) {
         whenDialog("QFileDialog", [&, path](QDialog* dialog) {
             auto* files = static_cast<QFileDialog*>(dialog);
             auto* name = child<QLineEdit>(dialog, "fileNameEdit");
-            seen.emplace_back(dialog, files->acceptMode(), name->text(),
-                              files->directory().absolutePath(), files->nameFilters().join('|'));
+            dialogs.push_back(dialog);
+            seen.emplace_back(files->acceptMode(), name->text(), files->directory().absolutePath(),
+                              files->nameFilters().join('|'));
             name->setText(path);
             dialog->accept();
         });
@@ -124,16 +128,11 @@ TEST_F(Backup, TheFileDialogOpensAfreshEachTime)
     look("DPB_SAVE", folder.filePath("zh.orvo"));
 
     ASSERT_EQ(seen.size(), 3);
-    EXPECT_EQ(std::get<0>(seen[1]), std::get<0>(seen[0]));
-    EXPECT_EQ(std::get<0>(seen[2]), std::get<0>(seen[0]));
-    using Seen = std::tuple<QFileDialog::AcceptMode, QString, QString, QString>;
-    const auto without = [](const auto& entry) {
-        return Seen{std::get<1>(entry), std::get<2>(entry), std::get<3>(entry), std::get<4>(entry)};
-    };
-    EXPECT_EQ(without(seen[0]), Seen(QFileDialog::AcceptSave, "", programFolder, "Config(*.orvo)"));
-    EXPECT_EQ(without(seen[1]), Seen(QFileDialog::AcceptOpen, "", programFolder, "Config(*.orvo)"));
-    EXPECT_EQ(without(seen[2]),
-              Seen(QFileDialog::AcceptSave, "", programFolder, "配置文件(*.orvo)"));
+    EXPECT_EQ(dialogs[1], dialogs[0]);
+    EXPECT_EQ(dialogs[2], dialogs[0]);
+    EXPECT_EQ(seen[0], Seen(QFileDialog::AcceptSave, "", programFolder, "Config(*.orvo)"));
+    EXPECT_EQ(seen[1], Seen(QFileDialog::AcceptOpen, "", programFolder, "Config(*.orvo)"));
+    EXPECT_EQ(seen[2], Seen(QFileDialog::AcceptSave, "", programFolder, "配置文件(*.orvo)"));
     EXPECT_EQ(readFile(folder.filePath("zh.orvo")), readFile(file));
 }
 

@@ -34,10 +34,13 @@ void KivMainWindow::ConnectBackup()
 QString KivMainWindow::AskForConfigFile(QFileDialog::AcceptMode mode)
 {
     const QString suffix = GlobalCfg::instance()->configFileSuffix;
-    QFileDialog& dialog = configDialog_ ? *configDialog_ : configDialog_.emplace();
-    dialog.setViewMode(QFileDialog::Detail);
+    if (!configDialog_) {
+        configDialog_.emplace();
+        configDialog_->setViewMode(QFileDialog::Detail);
+        configDialog_->setDefaultSuffix(suffix);
+    }
+    QFileDialog& dialog = *configDialog_;
     dialog.setAcceptMode(mode);
-    dialog.setDefaultSuffix(suffix);
     // Each of these costs the dialog memory, so it is made only on a change: the filter's with the
     // language, the folder's after the user went elsewhere.
     if (const QString filter = tr("Config(*.%1)").arg(suffix);
