@@ -6,6 +6,8 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 
+#include <vector>
+
 namespace {
 
 constexpr QRgb kWhite = 0xffffff;
@@ -20,6 +22,7 @@ constexpr QRgb kPale = 0xeef0f3;
 
 constexpr int kFontPoints = 9;
 constexpr int kGroupBoxMargin = 4;
+constexpr std::size_t kSliderLooks = 16;
 
 struct RoleColours {
     QPalette::ColorRole role;
@@ -157,6 +160,17 @@ public:
         return part == SC_GroupBoxFrame ? frame : frame.adjusted(1, 1, -1, -1);
     }
 
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override
+    {
+        const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_Slider || !slider)
+            return QProxyStyle::drawComplexControl(control, option, painter, widget);
+        QStyleOptionSlider plain = *slider;
+        plain.palette = sliderLook(slider->palette);
+        QProxyStyle::drawComplexControl(control, &plain, painter, widget);
+    }
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
@@ -173,6 +187,27 @@ public:
             return QProxyStyle::drawPrimitive(element, option, painter, widget);
         }
     }
+
+private:
+    // Fusion keeps a slider's groove and handle in Qt's pixmap cache under a name made from the
+    // palette's identity, and Qt never forgets a name. A page marks a changed slider by giving it
+    // a new palette, which a slider does not show, so each mark would leave a name behind. A
+    // slider is therefore drawn with a kept palette that looks the same, without the mark.
+    QPalette sliderLook(const QPalette& palette) const
+    {
+        QPalette look = palette;
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            look.setColor(group, QPalette::WindowText, QColor(kInk));
+        for (const QPalette& kept : sliderLooks_) {
+            if (kept == look)
+                return kept;
+        }
+        if (sliderLooks_.size() == kSliderLooks)
+            sliderLooks_.erase(sliderLooks_.begin());
+        return sliderLooks_.emplace_back(look);
+    }
+
+    mutable std::vector<QPalette> sliderLooks_;
 };
 
 } // namespace
