@@ -1,3 +1,4 @@
+#include "tests/support/qt/gui.h"
 #include "ui/framework/animation_form.h"
 
 #include <QSlider>
@@ -8,15 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include <malloc.h>
-
 namespace {
-
-long heapBytes()
-{
-    const auto heap = mallinfo2();
-    return static_cast<long>(heap.uordblks + heap.hblkhd);
-}
 
 // A page marks and unmarks its controls for as long as it is open. Qt's style names the pictures
 // it keeps after the palette they were drawn in, and never forgets a name, so a mark that gave

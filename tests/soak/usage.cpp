@@ -1,5 +1,7 @@
 #include "tests/soak/usage.h"
 
+#include "tests/support/qt/gui.h"
+
 #include <QPixmapCache>
 #include <QString>
 
@@ -7,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -24,8 +25,7 @@ long entriesOf(const char* folder)
 
 long heapKiB()
 {
-    const auto heap = mallinfo2();
-    return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+    return heapBytes() / 1024;
 }
 
 long residentKiB()

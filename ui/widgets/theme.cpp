@@ -6,6 +6,7 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -142,9 +143,9 @@ public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
                        const QWidget* widget) const override
     {
-        for (const auto& [kind, picture] : kMessageIcons) {
-            if (kind == icon)
-                return QIcon(picture);
+        for (std::size_t i = 0; i < std::size(kMessageIcons); ++i) {
+            if (kMessageIcons[i].first == icon)
+                return messageIcons_[i];
         }
         return QProxyStyle::standardIcon(icon, option, widget);
     }
@@ -208,6 +209,13 @@ private:
     }
 
     mutable std::vector<QPalette> sliderLooks_;
+    // Qt names an icon's pictures after the icon, so each message box would leave its own names.
+    const std::array<QIcon, std::size(kMessageIcons)> messageIcons_ = [] {
+        std::array<QIcon, std::size(kMessageIcons)> icons;
+        for (std::size_t i = 0; i < icons.size(); ++i)
+            icons[i] = QIcon(kMessageIcons[i].second);
+        return icons;
+    }();
 };
 
 } // namespace

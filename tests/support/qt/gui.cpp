@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <malloc.h>
+
 namespace {
 
 bool lacksRoom(const QLabel* label)
@@ -121,4 +123,10 @@ void screenshot(QWidget* widget, const QString& name)
 void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
+}
+
+long heapBytes()
+{
+    const auto heap = mallinfo2();
+    return static_cast<long>(heap.uordblks + heap.hblkhd);
 }

@@ -33,5 +33,8 @@ void dropFile(QWidget* target, const QString& path);
 // Saves <name>.png in the folder that TOLVAR_SCREENSHOTS names, if it names one.
 void screenshot(QWidget* widget, const QString& name);
 
+// The bytes that the heap holds in use, for a test that looks for growth.
+long heapBytes();
+
 // Lets a failed expectation show the text.
 void PrintTo(const QString& text, std::ostream* out);
