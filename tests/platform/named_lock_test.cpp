@@ -4,6 +4,10 @@
 
 #include <array>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,8 +15,38 @@ using platform::NamedLock;
 
 namespace {
 
-// Other runs of the tests may be under way on this machine.
-const std::string kName = "TOLVARTEST" + std::to_string(getpid());
+const std::string kName = "TolvarTest";
+
+// Lock files stay behind, so each test keeps its own in a folder that goes with it. Other runs
+// of the tests may be under way on this machine, too.
+class NamedLockTest : public testing::Test {
+protected:
+    NamedLockTest() { setenv(kFolderVariable, folder_.c_str(), 1); }
+    ~NamedLockTest() override
+    {
+        if (userFolder_)
+            setenv(kFolderVariable, userFolder_->c_str(), 1);
+        else
+            unsetenv(kFolderVariable);
+        std::filesystem::remove_all(folder_);
+    }
+
+private:
+    static std::string madeFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tolvar-lock-XXXXXX");
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("no folder for the lock files");
+        return pattern;
+    }
+
+    static constexpr const char* kFolderVariable = "XDG_RUNTIME_DIR";
+    const std::optional<std::string> userFolder_ = [] {
+        const char* folder = std::getenv(kFolderVariable);
+        return folder ? std::optional<std::string>(folder) : std::nullopt;
+    }();
+    const std::string folder_ = madeFolder();
+};
 
 void killAndWait(pid_t process)
 {
@@ -20,7 +54,7 @@ void killAndWait(pid_t process)
     waitpid(process, nullptr, 0);
 }
 
-TEST(NamedLock, HasOneHolderAtATime)
+TEST_F(NamedLockTest, HasOneHolderAtATime)
 {
     NamedLock second;
     {
@@ -33,7 +67,7 @@ TEST(NamedLock, HasOneHolderAtATime)
     EXPECT_FALSE(NamedLock().take(kName));
 }
 
-TEST(NamedLock, IsFreeOnceItsHolderIsKilled)
+TEST_F(NamedLockTest, IsFreeOnceItsHolderIsKilled)
 {
     std::array<int, 2> report{};
     ASSERT_EQ(pipe(report.data()), 0);
@@ -56,7 +90,7 @@ TEST(NamedLock, IsFreeOnceItsHolderIsKilled)
     EXPECT_TRUE(NamedLock().take(kName));
 }
 
-TEST(NamedLock, DoesNotLiveOnInAProgramThatItsHolderStarted)
+TEST_F(NamedLockTest, DoesNotLiveOnInAProgramThatItsHolderStarted)
 {
     std::array<int, 2> output{};
     ASSERT_EQ(pipe(output.data()), 0);
