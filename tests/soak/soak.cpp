@@ -69,6 +69,7 @@ void Soak::run(std::chrono::seconds duration)
     start();
     followProgram();
     attendant_.start(5);
+    warmUp();
     for (const QDeadlineTimer end(duration); !end.hasExpired(); alarm(kHangSeconds)) {
         step(QString::fromStdString(usage_.sample()));
         dice_.nextStep();

@@ -42,6 +42,7 @@ private:
     static void pause(std::chrono::milliseconds time);
 
     // soak_edits.cpp
+    void warmUp();
     void editPages();
     void walkWizard();
     void useMenus();

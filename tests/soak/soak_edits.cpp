@@ -23,6 +23,16 @@ bool takesInput(const QWidget* widget)
                                [widget](const char* kind) { return widget->inherits(kind); });
 }
 
+// Reading the flight log is left out, as it ends the program. The upgrade comes last, as its
+// page cannot be left until it is dealt with.
+constexpr std::pair<const char*, const char*> kMenuItems[]{
+    {"TB_TOOL", "Reset to factory default"},
+    {"TB_TOOL", "Disabled All Knob"},
+    {"TB_TOOL", "Check For Updates..."},
+    {"DTB_ABOUT", "Info"},
+    {"DTB_ABOUT", "Error Code"},
+    {"TB_TOOL", "Firmware upgrade"}};
+
 } // namespace
 
 void Soak::editPages()
@@ -48,18 +58,28 @@ void Soak::walkWizard()
     }
 }
 
+// The window makes some dialogs and pictures when they are first wanted, and keeps them. Each is
+// made here, before the heap is first judged, so that a late first use does not pass for growth.
+void Soak::warmUp()
+{
+    step("== warm-up");
+    for (const auto& [button, item] : kMenuItems) {
+        choose(button, item);
+        recover();
+    }
+    for (CAnimationForm* entry : formsIn("GV_MENU")) {
+        step("page " + entry->objectName());
+        child<QAbstractButton>(entry->Widget(), "DPB_BUTTON")->click();
+        editPage();
+        recover();
+    }
+    messages.clear();
+}
+
 void Soak::useMenus()
 {
-    // Reading the flight log is left out, as it ends the program.
-    static constexpr std::pair<const char*, const char*> kItems[]{
-        {"TB_TOOL", "Reset to factory default"},
-        {"TB_TOOL", "Disabled All Knob"},
-        {"TB_TOOL", "Check For Updates..."},
-        {"TB_TOOL", "Firmware upgrade"},
-        {"DTB_ABOUT", "Info"},
-        {"DTB_ABOUT", "Error Code"}};
     for (int left = dice_.between(1, 3); left > 0; --left) {
-        const auto [button, item] = dice_.oneOf(kItems);
+        const auto [button, item] = dice_.oneOf(kMenuItems);
         choose(button, item);
         press(dice_.chance(25) ? "TB_CHINESE" : "TB_ENGLISH");
         pause(dice_.time(0, 200));
