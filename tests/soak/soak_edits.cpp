@@ -31,7 +31,8 @@ constexpr std::pair<const char*, const char*> kMenuItems[]{
     {"TB_TOOL", "Check For Updates..."},
     {"DTB_ABOUT", "Info"},
     {"DTB_ABOUT", "Error Code"},
-    {"TB_TOOL", "Firmware upgrade"}};
+    {"TB_TOOL", "Firmware upgrade"},
+};
 
 } // namespace
 
