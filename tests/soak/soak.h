@@ -47,6 +47,7 @@ private:
     void walkWizard();
     void useMenus();
     void changePage();
+    void openPage(CAnimationForm* entry);
     void editPage();
     void editOneOf(const QWidget* root);
     bool press(const QString& name);

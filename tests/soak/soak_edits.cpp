@@ -69,8 +69,7 @@ void Soak::warmUp()
         recover();
     }
     for (CAnimationForm* entry : formsIn("GV_MENU")) {
-        step("page " + entry->objectName());
-        child<QAbstractButton>(entry->Widget(), "DPB_BUTTON")->click();
+        openPage(entry);
         editPage();
         recover();
     }
@@ -91,8 +90,12 @@ void Soak::changePage()
 {
     CAnimationForm* entry = dice_.oneOf(formsIn("GV_MENU"));
     press(dice_.chance(50) ? "DPB_MENU_UP" : "DPB_MENU_DOWN");
-    if (!find("GV_MENU")->isEnabled())
-        return;
+    if (find("GV_MENU")->isEnabled())
+        openPage(entry);
+}
+
+void Soak::openPage(CAnimationForm* entry)
+{
     step("page " + entry->objectName());
     ++tally_["page changes"];
     child<QAbstractButton>(entry->Widget(), "DPB_BUTTON")->click();

@@ -39,7 +39,8 @@ long residentKiB()
 constexpr struct {
     const char* name;
     long (*measure)();
-    // Qt's style keeps a key for each new look of a widget, so the heap may creep a little.
+    // What a page or dialog keeps from its first use, when that comes late, raises the heap a
+    // little, and so does each look of a widget that Qt's style has not drawn before.
     long slack;
 } kResources[]{
     {"heap in use, KiB", heapKiB, 512},
