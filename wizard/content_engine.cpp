@@ -2,6 +2,8 @@
 
 #include "app/global_cfg.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double kRatioTolerance = 0.001;
@@ -60,10 +62,13 @@ void CContentEngine::SetFromRecord(Bytes block)
     MarkChanged();
 }
 
-void CContentEngine::SetGovernorSlider(int percent)
+// A gain beyond the slider's range stands at its top, however large.
+void CContentEngine::SetGovernorSlider(std::uint32_t percent)
 {
     const auto showing = ShowingRecord();
-    ShowOnSlider(form_.horizontalSlider, percent);
+    const int top = form_.horizontalSlider->maximum();
+    ShowOnSlider(form_.horizontalSlider,
+                 static_cast<int>(std::min(percent, static_cast<std::uint32_t>(top))));
 }
 
 void CContentEngine::OnUpdate(kiv_app::RealtimeModel* model)
@@ -126,8 +131,8 @@ void CContentEngine::FillPayload(CommandRecord* record)
 
 Request CContentEngine::GainRequest() const
 {
-    return Request::writeRecord(CMDCLASS_GV1EX,
-                                GovernorGainRecord{form_.horizontalSlider->value()});
+    const auto percent = static_cast<std::uint32_t>(form_.horizontalSlider->value());
+    return Request::writeRecord(CMDCLASS_GV1EX, GovernorGainRecord{percent});
 }
 
 void CContentEngine::WriteBatch(MissionCode mission, Command command, bool withGain)

@@ -13,7 +13,7 @@ public:
     using CAnimationForm::CAnimationForm;
 
     void SetFromRecord(Bytes block);
-    void SetGovernorSlider(int percent);
+    void SetGovernorSlider(std::uint32_t percent);
     void SetButtonsEnabled(bool enabled);
 
     void MarkChanged() override;

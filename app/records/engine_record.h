@@ -51,8 +51,8 @@ struct EngineLiveRecord {
 
 // The start of the block of CMDCLASS_GV1EX.
 struct GovernorGainRecord {
-    std::int32_t percent = 0;
+    std::uint32_t percent = 0;
 
-    static GovernorGainRecord read(ByteReader in) { return {in.i32()}; }
-    void write(ByteWriter out) const { out.i32(percent); }
+    static GovernorGainRecord read(ByteReader in) { return {in.u32()}; }
+    void write(ByteWriter out) const { out.u32(percent); }
 };

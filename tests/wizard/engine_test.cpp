@@ -123,6 +123,22 @@ TEST_F(Engine, TheGainIsWrittenOncePerDragAndNeverByARead)
     EXPECT_EQ(gain(), 75);
 }
 
+TEST_F(Engine, TheGainIsUnsignedAndHeldToTheSlidersRange)
+{
+    open();
+    const std::pair<Bytes, int> gains[]{
+        {{0x00, 0x00, 0x00, 0x80}, 300}, {{0x31, 0x00, 0x00, 0x00}, 50},
+        {{0xFF, 0xFF, 0xFF, 0xFF}, 300}, {{0x64, 0x00, 0x00, 0x00}, 100},
+        {{0x2C, 0x01, 0x00, 0x00}, 300},
+    };
+    for (const auto& [block, shown] : gains) {
+        controller.setBlock(Block::GovernorGain, block);
+        click("DPB_READ");
+        settle();
+        EXPECT_EQ(value("spinBox"), shown) << testing::PrintToString(block);
+    }
+}
+
 TEST_F(Engine, TheFirstEditAfterDefaultWritesAllThatIsShown)
 {
     open();
