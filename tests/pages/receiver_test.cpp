@@ -1,7 +1,11 @@
 #include "pages/kiv_form_tx_calibration_v4.h"
 #include "tests/pages/transmitter_rig.h"
 
+#include <QSlider>
+
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +36,17 @@ struct Receiver : testing::Test, TransmitterRig {
         }
         return titles.join('|');
     }
+
+    QString monitorRowsFromTop() const
+    {
+        auto bars = find("GB_Monitor")->findChildren<QSlider*>();
+        std::ranges::sort(bars, {},
+                          [](const QSlider* bar) { return bar->mapToGlobal(QPoint()).y(); });
+        QStringList names;
+        for (const QSlider* bar : bars)
+            names << bar->objectName();
+        return names.join(' ');
+    }
 };
 
 TEST_F(Receiver, ShowsEveryChannelAndCalibrates)
@@ -40,6 +55,7 @@ TEST_F(Receiver, ShowsEveryChannelAndCalibrates)
     controller.setChannel(sim::kX3, 123);
     expectBarsFollowSticks();
     EXPECT_EQ(value("X3Channel"), 123);
+    EXPECT_EQ(monitorRowsFromTop(), "X2Channel X3Channel X1Channel GryoChannel");
     expectTidy("receiver");
     expectCalibration();
 }
