@@ -94,8 +94,10 @@ void KivSystemCheckHandle::retranslate()
         Highlight(axis, axis.highlighted);
 }
 
+// The output check starts again from its first axis, so that none is left unchecked.
 void KivSystemCheckHandle::ResetCheck()
 {
+    step_ = 0;
     Enter(State::Start);
 }
 
@@ -139,10 +141,13 @@ void KivSystemCheckHandle::Highlight(Axis& axis, bool highlighted)
     axis.label->setPixmap(QPixmap(QCoreApplication::translate(pictureContext_, path)));
 }
 
+// Whichever axis it is: a reset may have left one highlighted behind the step counter.
 void KivSystemCheckHandle::RestoreAxisImage()
 {
-    if (step_ > 0)
-        Highlight(axes_[step_ - 1], false);
+    for (Axis& axis : axes_) {
+        if (axis.highlighted)
+            Highlight(axis, false);
+    }
 }
 
 void KivSystemCheckHandle::RestoreAxisImages()
@@ -154,11 +159,8 @@ void KivSystemCheckHandle::RestoreAxisImages()
 void KivSystemCheckHandle::SlotOutputCheck()
 {
     RestoreAxisImage();
-    if (step_ == kAxisCount) {
-        step_ = 0;
-        ResetCheck();
-        return;
-    }
+    if (step_ == kAxisCount)
+        return ResetCheck();
     RequestServoConfig();
     ++step_;
     StartStep(MISSION_FEEDBACK);

@@ -119,12 +119,27 @@ protected:
 
 // The page and the wizard's step must behave alike.
 class EitherCheck : public SystemCheck, public testing::WithParamInterface<const char*> {
+protected:
+    bool onPage() const { return GetParam() == QString("page"); }
+
     void open() override
     {
-        if (GetParam() == QString("page"))
+        if (onPage())
             SystemCheck::open();
         else
             openWizardStep("Step9Page");
+    }
+
+    // To another page or the wizard's step before, and back.
+    void leaveAndComeBack()
+    {
+        if (onPage()) {
+            openPage("Mounting");
+        } else {
+            click("PB_BACK");
+            waitForPage("Step8Page");
+        }
+        open();
     }
 };
 
@@ -165,6 +180,23 @@ TEST_P(EitherCheck, WalksThroughTheAxesAndReversesEach)
         EXPECT_EQ(checked(reverse), !reversed);
     }
     expectTidy(QString("check_done_") + GetParam());
+}
+
+TEST_P(EitherCheck, ComingBackStartsTheOutputCheckAtItsFirstAxis)
+{
+    for (const int step : {1, 2}) {
+        press("PB_StartCheck");
+        finishStep(step);
+    }
+    leaveAndComeBack();
+    EXPECT_EQ(enabledButtons(), kAtStart);
+    controller.clearRequests();
+    press("PB_StartCheck");
+    EXPECT_EQ(controller.lastData(sim::kCheckOutput), (sim::Bytes{1, 0}));
+    for (const Axis& axis : kAxes) {
+        const bool moving = &axis == &kAxes[0];
+        EXPECT_TRUE(shows(axis.label, moving ? axis.movingPicture : axis.picture)) << axis.label;
+    }
 }
 
 TEST_P(EitherCheck, AReverseButtonEndsShowingWhatTheControllerHas)
