@@ -53,6 +53,9 @@ KivSystemCheckHandle::KivSystemCheckHandle(kiv_module::CoreLibrary* core,
                                            kiv_module::PluginRegistry* plugins)
     : link_(core, plugins)
 {
+    // A coarse timer ends the test up to half a second early or late, before or after 00:0.
+    timeoutTimer_.setTimerType(Qt::PreciseTimer);
+    countdownTimer_.setTimerType(Qt::PreciseTimer);
     timeoutTimer_.setInterval(std::chrono::seconds(kTestSeconds));
     countdownTimer_.setInterval(1s);
     connect(&timeoutTimer_, &QTimer::timeout, this, &Handle::handleTimeout);
@@ -242,8 +245,9 @@ void KivSystemCheckHandle::StartVoltageTimers()
         return;
     awaitingVoltageStart_.clear();
     voltageRead_ = false;
-    timeoutTimer_.start();
+    // The countdown first, so that its last tick, 00:0, falls before the time-out.
     countdownTimer_.start();
+    timeoutTimer_.start();
     if (onScreen_)
         link_.poll(CMDCLASS_CURRENTVOLTAGE);
 }

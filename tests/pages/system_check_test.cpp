@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 
 #include <gmock/gmock.h>
@@ -278,6 +279,40 @@ TEST_P(EitherCheck, TheBatteryPassesOnlyIfEveryReadingIsHighEnough)
         waitForRequests(sim::kPing, 1);
     }
     expectTidy(QString("check_failed_") + GetParam());
+}
+
+// Runs for the whole 20 seconds.
+TEST_F(SystemCheck, TheBatteryTestLastsTwentySecondsAndShowsItsLastOne)
+{
+    QElapsedTimer clock;
+    clock.start();
+    press("PB_START_POWER");
+    const auto countdown = runningTimers(1000);
+    const auto timeout = runningTimers(20000);
+    ASSERT_EQ(countdown.size(), 1);
+    ASSERT_EQ(timeout.size(), 1);
+    // Half the time a coarse timer would pass the checks below all the same.
+    EXPECT_EQ(countdown.front()->timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(timeout.front()->timerType(), Qt::PreciseTimer);
+
+    const QObject listener;
+    QStringList shown;
+    QObject::connect(countdown.front(), &QTimer::timeout, &listener,
+                     [&] { shown << text("PB_START_POWER"); });
+    QStringList shownAtTheEnd;
+    qint64 lasted = 0;
+    QObject::connect(timeout.front(), &QTimer::timeout, &listener, [&] {
+        lasted = clock.elapsed();
+        shownAtTheEnd = shown;
+    });
+    ASSERT_TRUE(waitUntil([&] { return lasted > 0; }, std::chrono::seconds(40)));
+    EXPECT_GE(lasted, 20000);
+    ASSERT_EQ(shownAtTheEnd.size(), 20);
+    EXPECT_EQ(shownAtTheEnd.front(), "00:19");
+    EXPECT_EQ(shownAtTheEnd.back(), "00:0");
+    settle();
+    EXPECT_EQ(result(), "passed");
+    EXPECT_EQ(controller.count(sim::kStopVoltageCheck), 1);
 }
 
 TEST_F(SystemCheck, ABatteryTestWithoutAReadingHasFailed)
