@@ -1,5 +1,7 @@
 #include "online/http_form.h"
 
+#include "common/reply_limits.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
 #include <QUrl>
@@ -11,7 +13,7 @@ QString formField(const char* key, const QString& value)
 
 QNetworkReply* postForm(QNetworkAccessManager& manager, const QUrl& url, const QString& form)
 {
-    QNetworkRequest request(url);
+    QNetworkRequest request = ReplyLimits::request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     forgetCookies(manager);
     return manager.post(request, form.toUtf8());

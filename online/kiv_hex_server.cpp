@@ -1,5 +1,6 @@
 #include "online/kiv_hex_server.h"
 
+#include "common/reply_limits.h"
 #include "online/http_form.h"
 
 #include <cstdio>
@@ -28,7 +29,7 @@ QIODevice& KivHexServer::ReplyDevice()
 
 void KivHexServer::HandleReply(QNetworkReply* reply)
 {
-    if (reply->error() == QNetworkReply::NoError)
+    if (ReplyLimits::failureOf(*reply) == QNetworkReply::NoError)
         keep(reply->readAll());
     stopTimer();
     emit finished(kServerDownloadEnded);

@@ -1,5 +1,6 @@
 #include "online/kiv_newsletter.h"
 
+#include "common/reply_limits.h"
 #include "online/server_replies.h"
 
 void KivNewsletter::RequestVersion()
@@ -32,7 +33,7 @@ bool KivNewsletter::TakeNextFile(QString& name)
 
 void KivNewsletter::HandleReply(QNetworkReply* reply)
 {
-    if (reply->error() != QNetworkReply::NoError)
+    if (ReplyLimits::failureOf(*reply) != QNetworkReply::NoError)
         return;
     const QByteArray body = reply->readAll();
     if (body.isEmpty())

@@ -1,5 +1,6 @@
 #include "online/kiv_server.h"
 
+#include "common/reply_limits.h"
 #include "online/http_form.h"
 
 using namespace std::chrono_literals;
@@ -33,7 +34,7 @@ void KivServer::Post(const QString& body, int port)
 void KivServer::Get(int port)
 {
     forgetCookies(manager_);
-    watch(manager_.get(QNetworkRequest(urlWithPort(port))), kGetTick);
+    watch(manager_.get(ReplyLimits::request(urlWithPort(port))), kGetTick);
 }
 
 bool KivServer::HandleTick(QTimer* timer)

@@ -1,19 +1,9 @@
 #include "online/kiv_upgrade_server.h"
 
+#include "common/reply_limits.h"
 #include "online/http_form.h"
 
 #include <cstdio>
-
-namespace {
-
-constexpr int kFirstHttpError = 400;
-
-bool isHttpError(const QNetworkReply& reply)
-{
-    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= kFirstHttpError;
-}
-
-} // namespace
 
 void KivUpgradeServer::RequestInfo(const QString& software)
 {
@@ -23,8 +13,8 @@ void KivUpgradeServer::RequestInfo(const QString& software)
 void KivUpgradeServer::HandleReply(QNetworkReply* reply)
 {
     stopTimer();
-    // An error page may well be XML, but it describes no firmware.
-    if (isHttpError(*reply))
+    // An error page or a redirect may well be XML, but it describes no firmware.
+    if (ReplyLimits::isErrorStatus(*reply))
         emit finished(kServerInfoMalformed);
     else if (reply->error() != QNetworkReply::NoError)
         emit requestTimeout();

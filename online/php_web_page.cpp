@@ -1,5 +1,6 @@
 #include "online/php_web_page.h"
 
+#include "common/reply_limits.h"
 #include "online/http_form.h"
 
 #include <cstdio>
@@ -33,7 +34,7 @@ void CPHPWebPage::replyFinished()
     if (mPending != CPostData::kVersion && mPending != CPostData::kFile) {
         emit unKnownError();
         std::printf("unknown error.\n");
-    } else if (reply->error() != QNetworkReply::NoError) {
+    } else if (ReplyLimits::failureOf(*reply) != QNetworkReply::NoError) {
         emit timeout(mPending);
     } else if (mPending == CPostData::kVersion) {
         handleVersion(reply->readAll());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/reply_limits.h"
+
 #include <QNetworkReply>
 
 namespace Brenlo {
@@ -10,7 +12,7 @@ inline QNetworkRequest requestFor(const QString& address, int port)
     QUrl url(address);
     if (port > 0)
         url.setPort(port);
-    return QNetworkRequest(url);
+    return ReplyLimits::request(url);
 }
 
 // Frees a reply only when its handler returns. A handler may open a modal dialog, whose event loop

@@ -39,8 +39,12 @@ void Network::replyFinished()
     const FinishedReply reply(qobject_cast<QNetworkReply*>(sender()));
     if (!reply)
         return;
+    const auto failure = ReplyLimits::failureOf(*reply);
+    // Qt reports every failure but a redirect as it happens.
+    if (failure != reply->error())
+        emit requestError(failure);
     QByteArray body = reply->readAll();
-    emit requestCompleted(body, reply->error());
+    emit requestCompleted(body, failure);
 }
 
 void Network::replyError(QNetworkReply::NetworkError code)

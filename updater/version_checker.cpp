@@ -31,8 +31,8 @@ void VersionChecker::replyFinished()
     const FinishedReply reply(qobject_cast<QNetworkReply*>(sender()));
     if (!reply)
         return;
-    if (reply->error() != QNetworkReply::NoError) {
-        emit error(reply->error());
+    if (const auto failure = ReplyLimits::failureOf(*reply); failure != QNetworkReply::NoError) {
+        emit error(failure);
         return;
     }
     for (const QString& line : completeLines(reply->readAll()))

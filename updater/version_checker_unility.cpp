@@ -88,9 +88,9 @@ void VersionCheckerUnility::analysisLinks()
     const FinishedReply reply(qobject_cast<QNetworkReply*>(sender()));
     if (!reply)
         return;
-    if (reply->error() != QNetworkReply::NoError) {
+    if (const auto failure = ReplyLimits::failureOf(*reply); failure != QNetworkReply::NoError) {
         if (reply->property(kShowsErrors).toBool())
-            showNetworkError(reply->error());
+            showNetworkError(failure);
         return;
     }
     for (const QString& line : completeLines(reply->readAll()))

@@ -69,7 +69,8 @@ protected:
 
 TEST_F(Downloader, MovesOnFromBadMirrorsAndFetchesTheFileFromTheGoodOne)
 {
-    server.serve("//a.", {kAnswer, 500});
+    // Were it followed, the redirect would lead to the good mirror.
+    server.serve("//a.", {.body = kAnswer, .status = 303, .location = "http://c.invalid/"});
     server.serve("//b.", {"not XML"});
     server.serve("//c.", {kAnswer});
     EXPECT_EQ(run(&CDownloader::requestVersion), "version");

@@ -14,6 +14,8 @@ using web::Delivery;
 namespace {
 
 constexpr uint kTimedOut = 0xDEAD;
+// Where the redirects of these tests point. The stand-in server answers there too.
+constexpr const char* kElsewhere = "http://elsewhere.invalid/moved";
 
 template <typename Client>
 class ClientTest : public testing::Test {
@@ -79,11 +81,13 @@ TEST_F(UpgradeServer, PostsTheFormWithoutOldCookiesAndReadsEveryField)
 TEST_F(UpgradeServer, TellsABadAnswerFromAFailedNetworkAndKeepsTheRecord)
 {
     const QByteArray other = "<r><latest>9.9</latest></r>";
+    server.serve(kElsewhere, {other});
     const std::pair<web::Reply, uint> cases[] = {
         {{"<any><latest>1.2</latest><size>many</size></any>"}, 8507},
         {{"Database down"}, 8508},
         {{""}, 8508},
         {{other, 500}, 8508},
+        {{.body = other, .status = 302, .location = kElsewhere}, 8508},
         {{other, 200, Delivery::kCutOff}, kTimedOut},
         {{other, 200, Delivery::kHangUp}, kTimedOut},
     };
@@ -95,6 +99,7 @@ TEST_F(UpgradeServer, TellsABadAnswerFromAFailedNetworkAndKeepsTheRecord)
         EXPECT_EQ(client.Info().latest, "1.2");
         EXPECT_EQ(client.Info().size, 0);
     }
+    EXPECT_TRUE(server.requests(kElsewhere).empty());
 }
 
 TEST_F(UpgradeServer, TimesOutOnTheFourthTickOfEachRequestAndStillTakesALateAnswer)
@@ -119,6 +124,7 @@ TEST_F(UpgradeServer, TimesOutOnTheFourthTickOfEachRequestAndStillTakesALateAnsw
 TEST_F(HexServer, CountsOnlyTheWholeAnnouncedImage)
 {
     const char* md5 = "900150983CD24FB0D6963F7D28E17F72"; // of "abc"
+    server.serve(kElsewhere, {"abc"});
     const struct {
         web::Reply reply;
         FirmwareInfo announced;
@@ -126,6 +132,7 @@ TEST_F(HexServer, CountsOnlyTheWholeAnnouncedImage)
     } cases[] = {
         {{"abc"}, {.size = 3, .md5 = md5}, true},
         {{"abc", 404}, {.size = 3, .md5 = md5}, false},
+        {{.body = "abc", .status = 307, .location = kElsewhere}, {.size = 3, .md5 = md5}, false},
         {{"abd"}, {.size = 3, .md5 = md5}, false},
         {{"abcd"}, {.size = 3}, false},
         {{"ab"}, {.size = 3}, false},
@@ -202,8 +209,12 @@ TEST_F(Newsletter, EachListReplacesTheQueue)
 TEST_F(Newsletter, AFailedOrEmptyReplyEndsInTheTimeOut)
 {
     const QSignalSpy contents(&client, &KivNewsletter::SignalRecvContext);
-    const web::Reply replies[] = {
-        {""}, {"5\r\na\r\n", 404}, {"5\r\na\r\n", 200, Delivery::kCutOff}};
+    const QByteArray list = "5\r\na\r\n";
+    server.serve(kElsewhere, {list});
+    const web::Reply replies[] = {{""},
+                                  {list, 404},
+                                  {list, 200, Delivery::kCutOff},
+                                  {.body = list, .status = 301, .location = kElsewhere}};
     for (const auto request : {&KivNewsletter::RequestVersion, &KivNewsletter::RequestContent}) {
         for (const web::Reply& reply : replies) {
             server.serve("/page", reply);

@@ -172,6 +172,12 @@ TEST_F(Upgrade, TheServersTextsArePlainAndNoSendsNothing)
 TEST_F(Upgrade, OnlyASoundDownloadIsOffered)
 {
     const QByteArray tampered = QByteArray(image).replace(700, 1, "?");
+    // Were they followed, the redirects would lead to a sound answer.
+    const QByteArray elsewhere = "http://elsewhere.invalid/moved/";
+    server().serve(elsewhere + "information", {web::Information::of(image).xml()});
+    server().serve(elsewhere + "image", {image});
+    const web::Reply toInformation{.status = 302, .location = elsewhere + "information"};
+    const web::Reply toImage{.body = image, .status = 307, .location = elsewhere + "image"};
     const struct {
         const char* name;
         const char* url;
@@ -182,10 +188,12 @@ TEST_F(Upgrade, OnlyASoundDownloadIsOffered)
         {"no_network", web::kInformation, {.delivery = Delivery::kHangUp}, "vvxxxx..", 0},
         {"silent_server", web::kInformation, {.delivery = Delivery::kSilent}, "vvxxxx..", 0},
         {"not_xml", web::kInformation, {"Try later"}, "vvvxxx..", 0},
+        {"redirected_information", web::kInformation, toInformation, "vvvxxx..", 0},
         {"size_0", web::kInformation, {web::Information().xml()}, "vvvvvx..", 2},
         {"tampered", web::kDownload, {tampered}, "vvvvvx..", 2},
         {"too_long", web::kDownload, {image + '\n'}, "vvvvvx..", 2},
         {"error_status", web::kDownload, {image, 500}, "vvvvvx..", 2},
+        {"redirected_download", web::kDownload, toImage, "vvvvvx..", 2},
         {"first_tampered", web::kFirstMirror, {tampered}, "vvvvvv..", 2},
         {"first_cut_off", web::kFirstMirror, {image, 200, Delivery::kCutOff}, "vvvvvv..", 2},
         {"first_silent", web::kFirstMirror, {image, 200, Delivery::kSilent}, "vvvvvv..", 2},

@@ -18,6 +18,8 @@ namespace {
 const QString kReleaseUrl = QString("http://update.invalid:81") + web::kReleaseList;
 const QString kLinkUrl = QString("http://www.invalid:82") + web::kLinkList;
 constexpr const char* kNewer = "#2.5%#4.10%\n#2.4%#4.08%\n";
+// Where the redirects of these tests point. The stand-in server answers there too.
+constexpr const char* kElsewhere = "http://elsewhere.invalid/moved";
 
 [[nodiscard]] bool waitUntilIdle(const QObject& client)
 {
@@ -104,6 +106,7 @@ TEST_F(Updater, ShowsWhatASilentAndAManualCheckFound)
     const QString newer = "Check For Updates|2.4|4.06|4.08|2.5|4.10";
     const QString error = "Network Error|Can't connect to server!\nNetwork Error:";
     const web::Reply links{"en http://a.invalid/\n"};
+    server.serve(kElsewhere, {kNewer});
     const struct {
         web::Reply links, releases;
         QString silent, manual;
@@ -112,6 +115,8 @@ TEST_F(Updater, ShowsWhatASilentAndAManualCheckFound)
         {links, {"#2.4%#4.06%\n"}, "", "Check For Updates|2.4|4.06|4.06|2.4|4.06"},
         {links, {kNewer, 500}, "", error + "401"},
         {{links.body, 404}, {kNewer}, "", error + "203"},
+        {links, {.body = kNewer, .status = 302, .location = kElsewhere}, "", error + "10"},
+        {{.body = links.body, .status = 301, .location = kElsewhere}, {kNewer}, "", error + "10"},
         {{""}, {kNewer}, error + "0 then " + newer, error + "0 then " + newer},
     };
     for (const auto& row : cases) {
@@ -198,12 +203,16 @@ TEST(UpdaterNetwork, PostsKeepsCookiesAndReportsUntilStopped)
     QObject::connect(&network, &Network::requestCompleted,
                      [&](QByteArray& body, int code) { heard << body + QString::number(code); });
     server.serve("/gone", {"gone", 404});
-    for (int round = 0; round < 2; ++round) {
-        network.requestRemoteServer("http://test.tolvar.invalid/gone", "x=1", 8080);
+    server.serve("/moved", {.body = "moved", .status = 307, .location = kElsewhere});
+    server.serve(kElsewhere, {"elsewhere"});
+    for (const char* page : {"moved", "gone"}) {
+        network.requestRemoteServer(QString("http://test.tolvar.invalid/") + page, "x=1", 8080);
         ASSERT_TRUE(waitUntilIdle(network));
-        network.stop();
     }
-    EXPECT_EQ(heard.join(' '), "203 gone203");
+    network.stop();
+    network.requestRemoteServer("http://test.tolvar.invalid/gone", "x=1", 8080);
+    ASSERT_TRUE(waitUntilIdle(network));
+    EXPECT_EQ(heard.join(' '), "10 moved10 203 gone203");
     EXPECT_EQ(server.requests().back().cookie, "id=1");
     EXPECT_EQ(server.requests().back().body, "x=1");
 }

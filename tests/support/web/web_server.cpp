@@ -37,6 +37,8 @@ QByteArray headOf(const Reply& reply)
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\n";
     if (!reply.setCookie.isEmpty())
         head += "Set-Cookie: " + reply.setCookie + "\r\n";
+    if (!reply.location.isEmpty())
+        head += "Location: " + reply.location + "\r\n";
     return head + "Content-Length: " + QByteArray::number(reply.body.size()) +
            "\r\nConnection: close\r\n\r\n";
 }

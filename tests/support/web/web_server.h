@@ -33,6 +33,7 @@ struct Reply {
     int status = 200;
     Delivery delivery = Delivery::kWhole;
     QByteArray setCookie{};
+    QByteArray location{}; // where a redirect points
 };
 
 // Points this process, and those it starts, at a loopback port on which nobody listens. Every HTTP
