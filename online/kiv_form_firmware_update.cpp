@@ -156,7 +156,7 @@ void KivFormFirmwareUpdate::Download()
 {
     const FirmwareInfo& firmware = upgradeServer_.Info();
     imageServer_.SetUrl(mirrors_.at(mirrorIndex_));
-    imageServer_.AcquireHexFile({firmware.user, firmware.pass, firmware.file});
+    imageServer_.AcquireHexFile({firmware.user, firmware.pass, firmware.file, firmware.size});
 }
 
 void KivFormFirmwareUpdate::OnDownloadProgress(qint64 done, qint64 /*total*/)

@@ -8,6 +8,7 @@
 void KivHexServer::AcquireHexFile(const HexFileRequest& request)
 {
     keep({});
+    ceiling_ = ReplyLimits::firmwareCeiling(request.size);
     std::printf("[AcquireHexFile]: host : %s\n", qUtf8Printable(url()));
     const QStringList fields{formField("username", request.user),
                              formField("password", request.pass),

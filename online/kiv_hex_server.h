@@ -9,6 +9,7 @@ struct HexFileRequest {
     QString user;
     QString pass;
     QString file;
+    qint64 size = 0; // announced, in bytes: the download is stopped beyond it
 };
 
 // Downloads a firmware image. Every download that ends, well or badly, is reported as
@@ -27,7 +28,9 @@ public:
 
 private:
     void HandleReply(QNetworkReply* reply) override;
+    qint64 ReplyCeiling() const override { return ceiling_; }
     void keep(const QByteArray& image);
 
     QBuffer image_;
+    qint64 ceiling_ = 0;
 };

@@ -31,6 +31,11 @@ bool KivNewsletter::TakeNextFile(QString& name)
     return true;
 }
 
+qint64 KivNewsletter::ReplyCeiling() const
+{
+    return mode_ == Mode::kFile ? ReplyLimits::kNewsletterFile : ReplyLimits::kList;
+}
+
 void KivNewsletter::HandleReply(QNetworkReply* reply)
 {
     if (ReplyLimits::failureOf(*reply) != QNetworkReply::NoError)

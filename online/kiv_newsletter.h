@@ -5,7 +5,7 @@
 #include <QStringList>
 
 // Fetches the newsletter's version list, reported as finished(version), and then its files.
-// A request that fails or brings nothing ends in requestTimeout().
+// A request that fails, brings nothing or brings more than its ceiling ends in requestTimeout().
 class KivNewsletter : public KivServer {
     Q_OBJECT
 
@@ -25,6 +25,7 @@ private:
     enum class Mode { kIdle, kVersionList, kFile };
 
     void HandleReply(QNetworkReply* reply) override;
+    qint64 ReplyCeiling() const override;
 
     Mode mode_ = Mode::kIdle;
     QStringList files_;

@@ -76,6 +76,7 @@ QUrl KivServer::urlWithPort(int port) const
 void KivServer::watch(QNetworkReply* reply, std::chrono::milliseconds tick)
 {
     reply_.reset(reply);
+    ReplyLimits::stopBeyond(reply, ReplyCeiling());
     connect(reply, &QNetworkReply::finished, this, &KivServer::OnReplyFinished);
     connect(reply, &QNetworkReply::downloadProgress, this, &KivServer::OnDownloadProgress);
     tickCount_ = 0;

@@ -37,6 +37,9 @@ protected:
     virtual void HandleReply(QNetworkReply* reply) = 0;
     virtual bool HandleTick(QTimer* timer);
     virtual void Get(int port);
+    // The most bytes that the reply of the next request may bring: beyond it, it is stopped, and
+    // ends as a failure on the network does.
+    virtual qint64 ReplyCeiling() const = 0;
 
     const QString& url() const { return url_; }
     int port() const { return port_; }

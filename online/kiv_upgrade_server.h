@@ -1,11 +1,12 @@
 #pragma once
 
+#include "common/reply_limits.h"
 #include "online/kiv_server.h"
 #include "online/server_replies.h"
 
 // Asks which firmware belongs to a software version. A server that answers ends in finished(),
-// with kServerInfoParsed or kServerInfoMalformed. A failure on the network ends in
-// requestTimeout(), as silence does.
+// with kServerInfoParsed or kServerInfoMalformed. A failure on the network, or an answer beyond its
+// ceiling, ends in requestTimeout(), as silence does.
 class KivUpgradeServer : public KivServer {
     Q_OBJECT
 
@@ -18,6 +19,7 @@ public:
 
 private:
     void HandleReply(QNetworkReply* reply) override;
+    qint64 ReplyCeiling() const override { return ReplyLimits::kList; }
     bool ParseInfo(const QByteArray& body, FirmwareInfo& record);
 
     QString message_;

@@ -19,6 +19,10 @@ void CPHPWebPage::request(const CPostData& query, int timeoutMs)
 {
     mReply.reset(postForm(mManager, QUrl(mUrl), query.toQuery()));
     mPending = query.requestType();
+    // The file goes to the mirror that gave the version, and so its size.
+    ReplyLimits::stopBeyond(mReply.get(), mPending == CPostData::kFile
+                                              ? ReplyLimits::firmwareCeiling(mInfo.size)
+                                              : ReplyLimits::kList);
     connect(mReply.get(), &QNetworkReply::finished, this, &CPHPWebPage::replyFinished);
     connect(mReply.get(), &QNetworkReply::errorOccurred, this, &CPHPWebPage::replyError);
     connect(mReply.get(), &QNetworkReply::downloadProgress, this,

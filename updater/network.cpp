@@ -19,7 +19,9 @@ void Network::requestRemoteServer(const QString& url, const QByteArray& body, in
 {
     QNetworkRequest request = requestFor(url, port);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    const QNetworkReply* reply = mManager.post(request, body);
+    QNetworkReply* reply = mManager.post(request, body);
+    // A form's answer is as short as the lists are.
+    ReplyLimits::stopBeyond(reply, ReplyLimits::kList);
     connect(reply, &QNetworkReply::errorOccurred, this, &Network::replyError);
     connect(reply, &QNetworkReply::finished, this, &Network::replyFinished);
 }

@@ -16,7 +16,8 @@ void VersionChecker::refresh(const QString& url, const QString& curSoft, QString
     mFirstPair = true;
     mLatestSoft.clear();
     mLatestFirm.clear();
-    const QNetworkReply* reply = mManager.get(requestFor(url, port));
+    QNetworkReply* reply = mManager.get(requestFor(url, port));
+    ReplyLimits::stopBeyond(reply, ReplyLimits::kList);
     connect(reply, &QNetworkReply::errorOccurred, this, &VersionChecker::replyError);
     connect(reply, &QNetworkReply::finished, this, &VersionChecker::replyFinished);
 }

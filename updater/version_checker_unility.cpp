@@ -38,6 +38,7 @@ void VersionCheckerUnility::checkUpdates(const QString& versionUrl, const QStrin
     mCurFirm = std::move(curFirm);
     mLinkKey = linkKey;
     QNetworkReply* reply = mManager.get(requestFor(linksUrl, linksPort));
+    ReplyLimits::stopBeyond(reply, ReplyLimits::kList);
     reply->setProperty(kShowsErrors, mErrorShow);
     connect(reply, &QNetworkReply::finished, this, &VersionCheckerUnility::analysisLinks);
 }

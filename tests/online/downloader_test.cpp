@@ -102,6 +102,21 @@ TEST_F(Downloader, GivesEachQueryThreeAttemptsAndKeepsTheMirrorForAFile)
     EXPECT_EQ(attempts(), "aaaaa");
 }
 
+TEST_F(Downloader, StopsAnAnswerBeyondOneMiBAndAFileBeyondItsAnnouncedSize)
+{
+    const auto answerOf = [](qsizetype size) {
+        const QByteArray tail = "</a>";
+        const QByteArray head = QByteArray(kAnswer).chopped(tail.size());
+        return head + QByteArray(size - head.size() - tail.size(), ' ') + tail;
+    };
+    server.serve("//a.", {answerOf(1'048'577)});
+    server.serve("//b.", {answerOf(1'048'576)});
+    EXPECT_EQ(run(&CDownloader::requestVersion), "version");
+    server.serve("//b.", {"images"});
+    EXPECT_EQ(run(&CDownloader::requestFile), "failed");
+    EXPECT_EQ(attempts(), "aaabbbb");
+}
+
 TEST_F(Downloader, ReportsAServerOutOfServiceAndFailsWithNoMirrorLeft)
 {
     server.serve("//a.", {"<a><server>0</server><latest>5.18</latest></a>"});

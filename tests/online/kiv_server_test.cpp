@@ -17,6 +17,12 @@ constexpr uint kTimedOut = 0xDEAD;
 // Where the redirects of these tests point. The stand-in server answers there too.
 constexpr const char* kElsewhere = "http://elsewhere.invalid/moved";
 
+// The text, made up to the size with blanks before its last line.
+QByteArray padded(const QByteArray& head, qsizetype size, const QByteArray& tail)
+{
+    return head + QByteArray(size - head.size() - tail.size(), ' ') + tail;
+}
+
 template <typename Client>
 class ClientTest : public testing::Test {
 protected:
@@ -84,6 +90,9 @@ TEST_F(UpgradeServer, TellsABadAnswerFromAFailedNetworkAndKeepsTheRecord)
     server.serve(kElsewhere, {other});
     const std::pair<web::Reply, uint> cases[] = {
         {{"<any><latest>1.2</latest><size>many</size></any>"}, 8507},
+        {{padded("<any><latest>1.2</latest>", 1'048'576, "</any>")}, 8507},
+        {{padded("<any><latest>9.9</latest>", 1'048'577, "</any>")}, kTimedOut},
+        {{other, 200, Delivery::kFlood}, kTimedOut},
         {{"Database down"}, 8508},
         {{""}, 8508},
         {{other, 500}, 8508},
@@ -94,7 +103,7 @@ TEST_F(UpgradeServer, TellsABadAnswerFromAFailedNetworkAndKeepsTheRecord)
     for (const auto& [reply, outcome] : cases) {
         server.serve("/page", reply);
         client.RequestInfo("2.4");
-        EXPECT_EQ(nextOutcome(), outcome) << reply.body.constData();
+        EXPECT_EQ(nextOutcome(), outcome) << reply.body.left(40).constData();
         EXPECT_FALSE(timer().isActive());
         EXPECT_EQ(client.Info().latest, "1.2");
         EXPECT_EQ(client.Info().size, 0);
@@ -142,7 +151,7 @@ TEST_F(HexServer, CountsOnlyTheWholeAnnouncedImage)
     };
     for (const auto& [reply, announced, counts] : cases) {
         server.serve("/page", reply);
-        client.AcquireHexFile({"a&b", "p=+é", "mc.hex"});
+        client.AcquireHexFile({"a&b", "p=+é", "mc.hex", announced.size});
         ASSERT_EQ(nextOutcome(), 8518u);
         EXPECT_EQ(client.HasImage(announced), counts) << reply.body.constData() << reply.status;
     }
@@ -154,11 +163,35 @@ TEST_F(HexServer, CountsOnlyTheWholeAnnouncedImage)
     EXPECT_EQ(client.ReplyDevice().readAll(), "abd") << "a second transfer needs it again";
 }
 
+TEST_F(HexServer, StopsAnImageBeyondItsAnnouncedSizeOrWhatATransferCarries)
+{
+    const struct {
+        web::Reply reply;
+        qint64 announced;
+        qint64 kept;
+    } cases[] = {
+        {{"abc"}, 3, 3},
+        {{"abcd"}, 3, 0},
+        {{"a"}, 0, 0},
+        {{"a"}, -1, 0},
+        {{"abc", 200, Delivery::kFlood}, 3, 0},
+        {{QByteArray(16'776'960, 'x')}, 16'776'960, 16'776'960}, // 65535 blocks of 256 bytes
+        {{QByteArray(16'776'961, 'x')}, 16'776'961, 0},
+        {{"abc", 200, Delivery::kFlood}, 100'000'000, 0},
+    };
+    for (const auto& [reply, announced, kept] : cases) {
+        server.serve("/page", reply);
+        client.AcquireHexFile({.size = announced});
+        ASSERT_EQ(nextOutcome(), 8518u);
+        EXPECT_EQ(client.ReplyDevice().size(), kept) << reply.body.left(4).constData() << announced;
+    }
+}
+
 TEST_F(HexServer, ProgressPutsOffTheTimeOut)
 {
     server.serve("/page", {web::hexImage(1000), 200, Delivery::kStalled});
     const QSignalSpy progress(&client, &KivServer::progress);
-    client.AcquireHexFile({});
+    client.AcquireHexFile({.size = 1000});
     web::tickRequestTimers(client, 3);
     // Qt holds back reports that come too soon after the request, so ask for one.
     waitForRequests(1);
@@ -184,7 +217,7 @@ TEST_F(HexServer, DropsAndFreesStoppedAndSupersededRequests)
     waitForRequests(2);
 
     server.serve("/page", {"fresh", 200, Delivery::kSlow});
-    client.AcquireHexFile({});
+    client.AcquireHexFile({.size = 5});
     server.release();
     ASSERT_TRUE(waitUntil([&] { return !client.findChild<QNetworkReply*>(); }));
     EXPECT_EQ(outcomes, QList{8518u});
@@ -225,6 +258,28 @@ TEST_F(Newsletter, AFailedOrEmptyReplyEndsInTheTimeOut)
         }
     }
     EXPECT_TRUE(contents.empty());
+}
+
+TEST_F(Newsletter, StopsAListBeyondOneMiBAndAFileBeyondSixteen)
+{
+    QObject::connect(&client, &KivNewsletter::SignalRecvContext,
+                     [this](const QByteArray& content) { outcomes << uint(content.size()); });
+    const QByteArray list = "5\r\na\r\n";
+    const std::tuple<void (KivNewsletter::*)(), web::Reply, uint> cases[] = {
+        {&KivNewsletter::RequestVersion, {padded(list, 1'048'576, "b\r\n")}, 5},
+        {&KivNewsletter::RequestVersion, {padded(list, 1'048'577, "b\r\n")}, kTimedOut},
+        {&KivNewsletter::RequestVersion, {list, 200, Delivery::kFlood}, kTimedOut},
+        {&KivNewsletter::RequestContent, {QByteArray(16'777'216, 'x')}, 16'777'216},
+        {&KivNewsletter::RequestContent, {QByteArray(16'777'217, 'x')}, kTimedOut},
+        {&KivNewsletter::RequestContent, {list, 200, Delivery::kFlood}, kTimedOut},
+    };
+    for (const auto& [request, reply, outcome] : cases) {
+        server.serve("/page", reply);
+        (client.*request)();
+        ASSERT_TRUE(waitUntil([&] { return !client.findChild<QNetworkReply*>(); }));
+        web::tickRequestTimers(client);
+        EXPECT_EQ(std::exchange(outcomes, {}), QList{outcome}) << reply.body.size();
+    }
 }
 
 TEST(InformationReply, AFieldIsTheWholeTextOfTheRootsFirstChildOfThatName)

@@ -178,6 +178,7 @@ TEST_F(Upgrade, OnlyASoundDownloadIsOffered)
     server().serve(elsewhere + "image", {image});
     const web::Reply toInformation{.status = 302, .location = elsewhere + "information"};
     const web::Reply toImage{.body = image, .status = 307, .location = elsewhere + "image"};
+    const web::Reply flood{web::Information::of(image).xml(), 200, Delivery::kFlood};
     const struct {
         const char* name;
         const char* url;
@@ -189,6 +190,7 @@ TEST_F(Upgrade, OnlyASoundDownloadIsOffered)
         {"silent_server", web::kInformation, {.delivery = Delivery::kSilent}, "vvxxxx..", 0},
         {"not_xml", web::kInformation, {"Try later"}, "vvvxxx..", 0},
         {"redirected_information", web::kInformation, toInformation, "vvvxxx..", 0},
+        {"flooded_information", web::kInformation, flood, "vvxxxx..", 0},
         {"size_0", web::kInformation, {web::Information().xml()}, "vvvvvx..", 2},
         {"tampered", web::kDownload, {tampered}, "vvvvvx..", 2},
         {"too_long", web::kDownload, {image + '\n'}, "vvvvvx..", 2},

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace Brenlo;
+using web::Delivery;
 
 namespace {
 
@@ -26,10 +27,16 @@ constexpr const char* kElsewhere = "http://elsewhere.invalid/moved";
     return waitUntil([&] { return !client.findChild<QNetworkReply*>(); });
 }
 
+// The lines, made up to the size with a line of blanks.
+QByteArray padded(const QByteArray& lines, qsizetype size)
+{
+    return lines + QByteArray(size - lines.size() - 1, ' ') + '\n';
+}
+
 TEST(ReleaseList, IsReadLineByLineAndReportedWhenAnythingDiffers)
 {
     // Running 2.4 with 4.06. Reported as: firmware for 2.4, latest software, latest firmware.
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<QByteArray, const char*> cases[] = {
         {"#2.4%#4.06%\n#2.3%#4.02%\n", "nothing"},
         {"", "nothing"},
         {"#2.5%#4.10%", "nothing"},
@@ -39,6 +46,8 @@ TEST(ReleaseList, IsReadLineByLineAndReportedWhenAnythingDiffers)
         {"#2.4%#4.06%\n#2.4%#4.07%\n", "4.07|2.4|4.06"},
         {"#1%\n100% #1%#2%\n#1%#2%#3%\n#2.4%#4.08%#\n", "4.08|2.4|4.08"},
         {"# a#b %none%\n", "| a#b |"},
+        {padded(kNewer, 1'048'576), "4.08|2.5|4.10"},
+        {padded(kNewer, 1'048'577), "nothing"},
     };
     web::Server server;
     for (const auto& [list, expected] : cases) {
@@ -51,7 +60,7 @@ TEST(ReleaseList, IsReadLineByLineAndReportedWhenAnythingDiffers)
                          });
         checker.refresh(kReleaseUrl, "2.4", "4.06", 0);
         ASSERT_TRUE(waitUntilIdle(checker));
-        EXPECT_EQ(reported, expected) << list;
+        EXPECT_EQ(reported, expected) << list.left(40).constData();
     }
 }
 
@@ -117,6 +126,8 @@ TEST_F(Updater, ShowsWhatASilentAndAManualCheckFound)
         {{links.body, 404}, {kNewer}, "", error + "203"},
         {links, {.body = kNewer, .status = 302, .location = kElsewhere}, "", error + "10"},
         {{.body = links.body, .status = 301, .location = kElsewhere}, {kNewer}, "", error + "10"},
+        {links, {kNewer, 200, Delivery::kFlood}, "", error + "5"},
+        {{links.body, 200, Delivery::kFlood}, {kNewer}, "", error + "5"},
         {{""}, {kNewer}, error + "0 then " + newer, error + "0 then " + newer},
     };
     for (const auto& row : cases) {
@@ -200,19 +211,21 @@ TEST(UpdaterNetwork, PostsKeepsCookiesAndReportsUntilStopped)
     QStringList heard;
     QObject::connect(&network, &Network::requestError,
                      [&](int code) { heard << QString::number(code); });
-    QObject::connect(&network, &Network::requestCompleted,
-                     [&](QByteArray& body, int code) { heard << body + QString::number(code); });
+    QObject::connect(&network, &Network::requestCompleted, [&](QByteArray& body, int code) {
+        heard << body.left(8) + QString::number(code);
+    });
     server.serve("/gone", {"gone", 404});
     server.serve("/moved", {.body = "moved", .status = 307, .location = kElsewhere});
     server.serve(kElsewhere, {"elsewhere"});
-    for (const char* page : {"moved", "gone"}) {
+    server.serve("/flood", {"flood", 200, Delivery::kFlood});
+    for (const char* page : {"moved", "gone", "flood"}) {
         network.requestRemoteServer(QString("http://test.tolvar.invalid/") + page, "x=1", 8080);
         ASSERT_TRUE(waitUntilIdle(network));
     }
     network.stop();
     network.requestRemoteServer("http://test.tolvar.invalid/gone", "x=1", 8080);
     ASSERT_TRUE(waitUntilIdle(network));
-    EXPECT_EQ(heard.join(' '), "10 moved10 203 gone203");
+    EXPECT_EQ(heard.join(' '), "10 moved10 203 gone203 5 5");
     EXPECT_EQ(server.requests().back().cookie, "id=1");
     EXPECT_EQ(server.requests().back().body, "x=1");
 }

@@ -15,6 +15,9 @@ namespace {
 constexpr std::chrono::milliseconds kPause{20};
 constexpr int kSlowPieces = 8;
 constexpr int kDefaultImageSize = 10'000;
+constexpr qint64 kMostFlooded = 64 << 20;
+constexpr std::chrono::seconds kLongestFlood{20};
+constexpr qsizetype kFloodPiece = 64 << 10;
 
 void useProxy(const QByteArray& url)
 {
@@ -39,8 +42,9 @@ QByteArray headOf(const Reply& reply)
         head += "Set-Cookie: " + reply.setCookie + "\r\n";
     if (!reply.location.isEmpty())
         head += "Location: " + reply.location + "\r\n";
-    return head + "Content-Length: " + QByteArray::number(reply.body.size()) +
-           "\r\nConnection: close\r\n\r\n";
+    if (reply.delivery != Delivery::kFlood)
+        head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    return head + "Connection: close\r\n\r\n";
 }
 
 } // namespace
@@ -208,9 +212,37 @@ void Server::deliver(int client, const Reply& reply, int releasesSeen) const
         return;
     case Delivery::kHangUp:
         return;
+    case Delivery::kFlood:
+        sendNext(rest.size() - reply.body.size());
+        flood(client, reply.body);
+        return;
     }
     if (!stopping_)
         sendNext(rest.size());
+}
+
+void Server::flood(int client, const QByteArray& body) const
+{
+    // Whole repeats, so that the stream reads as the body again and again.
+    const QByteArray unit = body.isEmpty() ? " " : body;
+    const QByteArray piece = unit.repeated(std::max<qsizetype>(1, kFloodPiece / unit.size()));
+    const auto end = std::chrono::steady_clock::now() + kLongestFlood;
+    qsizetype at = 0;
+    for (qint64 sent = 0; sent < kMostFlooded && std::chrono::steady_clock::now() < end;) {
+        pollfd writable{client, POLLOUT, 0};
+        if (stopping_ || poll(&writable, 1, kPause.count()) < 0 || writable.revents & ~POLLOUT)
+            return;
+        if (!writable.revents)
+            continue;
+        const ssize_t count =
+            send(client, piece.constData() + at, piece.size() - at, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (count < 0 && errno != EAGAIN)
+            return; // The client has hung up.
+        if (count < 0)
+            continue;
+        sent += count;
+        at = (at + count) % piece.size();
+    }
 }
 
 bool Server::waitReadable(int socket) const

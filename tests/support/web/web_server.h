@@ -26,6 +26,9 @@ enum class Delivery {
     kStalled, // half the body, and the rest after release()
     kCutOff,  // half the body, then the connection closes
     kHangUp,  // the connection closes without a byte, as with no network
+    // The body over and over, without a length, until the client hangs up. So that a test that
+    // goes wrong still ends, at most 64 MiB in 20 s.
+    kFlood,
 };
 
 struct Reply {
@@ -68,6 +71,7 @@ private:
     bool receive(int client, Request& request) const;
     Reply record(const Request& request);
     void deliver(int client, const Reply& reply, int releasesSeen) const;
+    void flood(int client, const QByteArray& body) const;
     bool waitReadable(int socket) const;
 
     int socket_ = -1;
