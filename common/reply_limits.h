@@ -7,7 +7,7 @@
 // What a server's reply may do to the program. None sends it on to another address, which could be
 // any host, one on the pilot's own network included. None fills the memory: each kind is stopped
 // once it brings more bytes than its ceiling.
-namespace ReplyLimits {
+namespace reply_limits {
 
 // A transfer carries at most this many blocks of 256 bytes, so no image can be larger.
 inline constexpr qint64 kFirmwareBlocks = 65'535;
@@ -61,4 +61,4 @@ inline QNetworkReply::NetworkError failureOf(const QNetworkReply& reply)
     return reply.error();
 }
 
-} // namespace ReplyLimits
+} // namespace reply_limits

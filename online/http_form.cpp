@@ -13,7 +13,7 @@ QString formField(const char* key, const QString& value)
 
 QNetworkReply* postForm(QNetworkAccessManager& manager, const QUrl& url, const QString& form)
 {
-    QNetworkRequest request = ReplyLimits::request(url);
+    QNetworkRequest request = reply_limits::request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     forgetCookies(manager);
     return manager.post(request, form.toUtf8());

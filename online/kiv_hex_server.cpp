@@ -8,7 +8,7 @@
 void KivHexServer::AcquireHexFile(const HexFileRequest& request)
 {
     keep({});
-    ceiling_ = ReplyLimits::firmwareCeiling(request.size);
+    ceiling_ = reply_limits::firmwareCeiling(request.size);
     std::printf("[AcquireHexFile]: host : %s\n", qUtf8Printable(url()));
     const QStringList fields{formField("username", request.user),
                              formField("password", request.pass),
@@ -30,7 +30,7 @@ QIODevice& KivHexServer::ReplyDevice()
 
 void KivHexServer::HandleReply(QNetworkReply* reply)
 {
-    if (ReplyLimits::failureOf(*reply) == QNetworkReply::NoError)
+    if (reply_limits::failureOf(*reply) == QNetworkReply::NoError)
         keep(reply->readAll());
     stopTimer();
     emit finished(kServerDownloadEnded);

@@ -33,12 +33,12 @@ bool KivNewsletter::TakeNextFile(QString& name)
 
 qint64 KivNewsletter::ReplyCeiling() const
 {
-    return mode_ == Mode::kFile ? ReplyLimits::kNewsletterFile : ReplyLimits::kList;
+    return mode_ == Mode::kFile ? reply_limits::kNewsletterFile : reply_limits::kList;
 }
 
 void KivNewsletter::HandleReply(QNetworkReply* reply)
 {
-    if (ReplyLimits::failureOf(*reply) != QNetworkReply::NoError)
+    if (reply_limits::failureOf(*reply) != QNetworkReply::NoError)
         return;
     const QByteArray body = reply->readAll();
     if (body.isEmpty())

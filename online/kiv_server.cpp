@@ -34,7 +34,7 @@ void KivServer::Post(const QString& body, int port)
 void KivServer::Get(int port)
 {
     forgetCookies(manager_);
-    watch(manager_.get(ReplyLimits::request(urlWithPort(port))), kGetTick);
+    watch(manager_.get(reply_limits::request(urlWithPort(port))), kGetTick);
 }
 
 bool KivServer::HandleTick(QTimer* timer)
@@ -76,7 +76,7 @@ QUrl KivServer::urlWithPort(int port) const
 void KivServer::watch(QNetworkReply* reply, std::chrono::milliseconds tick)
 {
     reply_.reset(reply);
-    ReplyLimits::stopBeyond(reply, ReplyCeiling());
+    reply_limits::stopBeyond(reply, ReplyCeiling());
     connect(reply, &QNetworkReply::finished, this, &KivServer::OnReplyFinished);
     connect(reply, &QNetworkReply::downloadProgress, this, &KivServer::OnDownloadProgress);
     tickCount_ = 0;

@@ -14,7 +14,7 @@ void KivUpgradeServer::HandleReply(QNetworkReply* reply)
 {
     stopTimer();
     // An error page or a redirect may well be XML, but it describes no firmware.
-    if (ReplyLimits::isErrorStatus(*reply))
+    if (reply_limits::isErrorStatus(*reply))
         emit finished(kServerInfoMalformed);
     else if (reply->error() != QNetworkReply::NoError)
         emit requestTimeout();

@@ -19,7 +19,7 @@ public:
 
 private:
     void HandleReply(QNetworkReply* reply) override;
-    qint64 ReplyCeiling() const override { return ReplyLimits::kList; }
+    qint64 ReplyCeiling() const override { return reply_limits::kList; }
     bool ParseInfo(const QByteArray& body, FirmwareInfo& record);
 
     QString message_;

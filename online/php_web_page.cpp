@@ -20,9 +20,9 @@ void CPHPWebPage::request(const CPostData& query, int timeoutMs)
     mReply.reset(postForm(mManager, QUrl(mUrl), query.toQuery()));
     mPending = query.requestType();
     // The file goes to the mirror that gave the version, and so its size.
-    ReplyLimits::stopBeyond(mReply.get(), mPending == CPostData::kFile
-                                              ? ReplyLimits::firmwareCeiling(mInfo.size)
-                                              : ReplyLimits::kList);
+    reply_limits::stopBeyond(mReply.get(), mPending == CPostData::kFile
+                                               ? reply_limits::firmwareCeiling(mInfo.size)
+                                               : reply_limits::kList);
     connect(mReply.get(), &QNetworkReply::finished, this, &CPHPWebPage::replyFinished);
     connect(mReply.get(), &QNetworkReply::errorOccurred, this, &CPHPWebPage::replyError);
     connect(mReply.get(), &QNetworkReply::downloadProgress, this,
@@ -38,7 +38,7 @@ void CPHPWebPage::replyFinished()
     if (mPending != CPostData::kVersion && mPending != CPostData::kFile) {
         emit unKnownError();
         std::printf("unknown error.\n");
-    } else if (ReplyLimits::failureOf(*reply) != QNetworkReply::NoError) {
+    } else if (reply_limits::failureOf(*reply) != QNetworkReply::NoError) {
         emit timeout(mPending);
     } else if (mPending == CPostData::kVersion) {
         handleVersion(reply->readAll());

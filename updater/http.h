@@ -12,7 +12,7 @@ inline QNetworkRequest requestFor(const QString& address, int port)
     QUrl url(address);
     if (port > 0)
         url.setPort(port);
-    return ReplyLimits::request(url);
+    return reply_limits::request(url);
 }
 
 // Frees a reply only when its handler returns. A handler may open a modal dialog, whose event loop

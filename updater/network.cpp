@@ -21,7 +21,7 @@ void Network::requestRemoteServer(const QString& url, const QByteArray& body, in
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     QNetworkReply* reply = mManager.post(request, body);
     // A form's answer is as short as the lists are.
-    ReplyLimits::stopBeyond(reply, ReplyLimits::kList);
+    reply_limits::stopBeyond(reply, reply_limits::kList);
     connect(reply, &QNetworkReply::errorOccurred, this, &Network::replyError);
     connect(reply, &QNetworkReply::finished, this, &Network::replyFinished);
 }
@@ -41,7 +41,7 @@ void Network::replyFinished()
     const FinishedReply reply(qobject_cast<QNetworkReply*>(sender()));
     if (!reply)
         return;
-    const auto failure = ReplyLimits::failureOf(*reply);
+    const auto failure = reply_limits::failureOf(*reply);
     // Qt reports every failure but a redirect as it happens.
     if (failure != reply->error())
         emit requestError(failure);

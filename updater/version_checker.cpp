@@ -17,7 +17,7 @@ void VersionChecker::refresh(const QString& url, const QString& curSoft, QString
     mLatestSoft.clear();
     mLatestFirm.clear();
     QNetworkReply* reply = mManager.get(requestFor(url, port));
-    ReplyLimits::stopBeyond(reply, ReplyLimits::kList);
+    reply_limits::stopBeyond(reply, reply_limits::kList);
     connect(reply, &QNetworkReply::errorOccurred, this, &VersionChecker::replyError);
     connect(reply, &QNetworkReply::finished, this, &VersionChecker::replyFinished);
 }
@@ -32,7 +32,7 @@ void VersionChecker::replyFinished()
     const FinishedReply reply(qobject_cast<QNetworkReply*>(sender()));
     if (!reply)
         return;
-    if (const auto failure = ReplyLimits::failureOf(*reply); failure != QNetworkReply::NoError) {
+    if (const auto failure = reply_limits::failureOf(*reply); failure != QNetworkReply::NoError) {
         emit error(failure);
         return;
     }

@@ -38,7 +38,7 @@ void VersionCheckerUnility::checkUpdates(const QString& versionUrl, const QStrin
     mCurFirm = std::move(curFirm);
     mLinkKey = linkKey;
     QNetworkReply* reply = mManager.get(requestFor(linksUrl, linksPort));
-    ReplyLimits::stopBeyond(reply, ReplyLimits::kList);
+    reply_limits::stopBeyond(reply, reply_limits::kList);
     reply->setProperty(kShowsErrors, mErrorShow);
     connect(reply, &QNetworkReply::finished, this, &VersionCheckerUnility::analysisLinks);
 }
@@ -89,7 +89,7 @@ void VersionCheckerUnility::analysisLinks()
     const FinishedReply reply(qobject_cast<QNetworkReply*>(sender()));
     if (!reply)
         return;
-    if (const auto failure = ReplyLimits::failureOf(*reply); failure != QNetworkReply::NoError) {
+    if (const auto failure = reply_limits::failureOf(*reply); failure != QNetworkReply::NoError) {
         if (reply->property(kShowsErrors).toBool())
             showNetworkError(failure);
         return;

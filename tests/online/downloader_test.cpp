@@ -69,19 +69,21 @@ protected:
 
 TEST_F(Downloader, MovesOnFromBadMirrorsAndFetchesTheFileFromTheGoodOne)
 {
-    // Were it followed, the redirect would lead to the good mirror.
-    server.serve("//a.", {.body = kAnswer, .status = 303, .location = "http://c.invalid/"});
+    downloader.addMirror("http://d.invalid/");
+    server.serve("//a.", {kAnswer, 500});
     server.serve("//b.", {"not XML"});
-    server.serve("//c.", {kAnswer});
+    // Were it followed, the redirect would lead to the good mirror.
+    server.serve("//c.", {.body = kAnswer, .status = 303, .location = "http://d.invalid/"});
+    server.serve("//d.", {kAnswer});
     EXPECT_EQ(run(&CDownloader::requestVersion), "version");
     EXPECT_EQ(downloader.latestVersion() + ' ' + downloader.releaseNote(), "5.18 note");
     EXPECT_EQ(downloader.fileSize(), 5);
     EXPECT_EQ(received, -1);
 
-    server.serve("//c.", {"image"});
+    server.serve("//d.", {"image"});
     EXPECT_EQ(run(&CDownloader::requestFile), "file image");
     EXPECT_EQ(received, 5);
-    EXPECT_EQ(attempts(), "aaabbbcc");
+    EXPECT_EQ(attempts(), "aaabbbcccdd");
     EXPECT_TRUE(server.requests().front().body.startsWith("request=version&"));
     EXPECT_TRUE(server.requests().back().body.startsWith("request=file&"));
 }
