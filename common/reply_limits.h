@@ -9,7 +9,8 @@
 // once it brings more bytes than its ceiling.
 namespace reply_limits {
 
-// A transfer carries at most this many blocks of 256 bytes, so no image can be larger.
+// A transfer counts at most this many blocks of 256 bytes, its loader's commands among them, so no
+// larger image can be flashed.
 inline constexpr qint64 kFirmwareBlocks = 65'535;
 inline constexpr qint64 kFirmwareBlockSize = 256;
 inline constexpr qint64 kFirmware = kFirmwareBlocks * kFirmwareBlockSize;
