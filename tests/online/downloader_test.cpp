@@ -107,9 +107,7 @@ TEST_F(Downloader, GivesEachQueryThreeAttemptsAndKeepsTheMirrorForAFile)
 TEST_F(Downloader, StopsAnAnswerBeyondOneMiBAndAFileBeyondItsAnnouncedSize)
 {
     const auto answerOf = [](qsizetype size) {
-        const QByteArray tail = "</a>";
-        const QByteArray head = QByteArray(kAnswer).chopped(tail.size());
-        return head + QByteArray(size - head.size() - tail.size(), ' ') + tail;
+        return web::padded(QByteArray(kAnswer).chopped(4), size, "</a>");
     };
     server.serve("//a.", {answerOf(1'048'577)});
     server.serve("//b.", {answerOf(1'048'576)});

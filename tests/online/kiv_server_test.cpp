@@ -14,14 +14,8 @@ using web::Delivery;
 namespace {
 
 constexpr uint kTimedOut = 0xDEAD;
-// Where the redirects of these tests point. The stand-in server answers there too.
-constexpr const char* kElsewhere = "http://elsewhere.invalid/moved";
-
-// The text, made up to the size with blanks before its last line.
-QByteArray padded(const QByteArray& head, qsizetype size, const QByteArray& tail)
-{
-    return head + QByteArray(size - head.size() - tail.size(), ' ') + tail;
-}
+using web::kElsewhere;
+using web::padded;
 
 template <typename Client>
 class ClientTest : public testing::Test {

@@ -173,7 +173,7 @@ TEST_F(Upgrade, OnlyASoundDownloadIsOffered)
 {
     const QByteArray tampered = QByteArray(image).replace(700, 1, "?");
     // Were they followed, the redirects would lead to a sound answer.
-    const QByteArray elsewhere = "http://elsewhere.invalid/moved/";
+    const QByteArray elsewhere = web::kElsewhere;
     server().serve(elsewhere + "information", {web::Information::of(image).xml()});
     server().serve(elsewhere + "image", {image});
     const web::Reply toInformation{.status = 302, .location = elsewhere + "information"};

@@ -19,18 +19,10 @@ namespace {
 const QString kReleaseUrl = QString("http://update.invalid:81") + web::kReleaseList;
 const QString kLinkUrl = QString("http://www.invalid:82") + web::kLinkList;
 constexpr const char* kNewer = "#2.5%#4.10%\n#2.4%#4.08%\n";
-// Where the redirects of these tests point. The stand-in server answers there too.
-constexpr const char* kElsewhere = "http://elsewhere.invalid/moved";
 
 [[nodiscard]] bool waitUntilIdle(const QObject& client)
 {
     return waitUntil([&] { return !client.findChild<QNetworkReply*>(); });
-}
-
-// The lines, made up to the size with a line of blanks.
-QByteArray padded(const QByteArray& lines, qsizetype size)
-{
-    return lines + QByteArray(size - lines.size() - 1, ' ') + '\n';
 }
 
 TEST(ReleaseList, IsReadLineByLineAndReportedWhenAnythingDiffers)
@@ -46,8 +38,8 @@ TEST(ReleaseList, IsReadLineByLineAndReportedWhenAnythingDiffers)
         {"#2.4%#4.06%\n#2.4%#4.07%\n", "4.07|2.4|4.06"},
         {"#1%\n100% #1%#2%\n#1%#2%#3%\n#2.4%#4.08%#\n", "4.08|2.4|4.08"},
         {"# a#b %none%\n", "| a#b |"},
-        {padded(kNewer, 1'048'576), "4.08|2.5|4.10"},
-        {padded(kNewer, 1'048'577), "nothing"},
+        {web::padded(kNewer, 1'048'576, "\n"), "4.08|2.5|4.10"},
+        {web::padded(kNewer, 1'048'577, "\n"), "nothing"},
     };
     web::Server server;
     for (const auto& [list, expected] : cases) {
@@ -115,7 +107,7 @@ TEST_F(Updater, ShowsWhatASilentAndAManualCheckFound)
     const QString newer = "Check For Updates|2.4|4.06|4.08|2.5|4.10";
     const QString error = "Network Error|Can't connect to server!\nNetwork Error:";
     const web::Reply links{"en http://a.invalid/\n"};
-    server.serve(kElsewhere, {kNewer});
+    server.serve(web::kElsewhere, {kNewer});
     const struct {
         web::Reply links, releases;
         QString silent, manual;
@@ -124,8 +116,11 @@ TEST_F(Updater, ShowsWhatASilentAndAManualCheckFound)
         {links, {"#2.4%#4.06%\n"}, "", "Check For Updates|2.4|4.06|4.06|2.4|4.06"},
         {links, {kNewer, 500}, "", error + "401"},
         {{links.body, 404}, {kNewer}, "", error + "203"},
-        {links, {.body = kNewer, .status = 302, .location = kElsewhere}, "", error + "10"},
-        {{.body = links.body, .status = 301, .location = kElsewhere}, {kNewer}, "", error + "10"},
+        {links, {.body = kNewer, .status = 302, .location = web::kElsewhere}, "", error + "10"},
+        {{.body = links.body, .status = 301, .location = web::kElsewhere},
+         {kNewer},
+         "",
+         error + "10"},
         {links, {kNewer, 200, Delivery::kFlood}, "", error + "5"},
         {{links.body, 200, Delivery::kFlood}, {kNewer}, "", error + "5"},
         {{""}, {kNewer}, error + "0 then " + newer, error + "0 then " + newer},
@@ -215,8 +210,8 @@ TEST(UpdaterNetwork, PostsKeepsCookiesAndReportsUntilStopped)
         heard << body.left(8) + QString::number(code);
     });
     server.serve("/gone", {"gone", 404});
-    server.serve("/moved", {.body = "moved", .status = 307, .location = kElsewhere});
-    server.serve(kElsewhere, {"elsewhere"});
+    server.serve("/moved", {.body = "moved", .status = 307, .location = web::kElsewhere});
+    server.serve(web::kElsewhere, {"elsewhere"});
     server.serve("/flood", {"flood", 200, Delivery::kFlood});
     for (const char* page : {"moved", "gone", "flood"}) {
         network.requestRemoteServer(QString("http://test.tolvar.invalid/") + page, "x=1", 8080);

@@ -18,6 +18,11 @@ QByteArray element(const QByteArray& name, const QByteArray& text)
 
 } // namespace
 
+QByteArray padded(const QByteArray& head, qsizetype size, const QByteArray& tail)
+{
+    return head + QByteArray(size - head.size() - tail.size(), ' ') + tail;
+}
+
 QByteArray hexImage(int size)
 {
     QByteArray image;

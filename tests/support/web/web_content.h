@@ -13,6 +13,11 @@ inline constexpr const char* kNewsletterFolder = "/newsletter/sorvek/";
 inline constexpr const char* kNewsletterList = "/newsletter/sorvek/getver.php";
 inline constexpr const char* kReleaseList = "/sorvekupgrade/get/version.php";
 inline constexpr const char* kLinkList = "/links/sorvek.php";
+// Where the tests' redirects point. Whatever is served there would pass, were it asked for.
+inline constexpr const char* kElsewhere = "http://elsewhere.invalid/moved/";
+
+// The head and the tail with blanks between them, `size` bytes in all: a reply of just that size.
+QByteArray padded(const QByteArray& head, qsizetype size, const QByteArray& tail);
 
 // Text in the manner of a hex file, of exactly this size, in which no two blocks are alike.
 QByteArray hexImage(int size);
